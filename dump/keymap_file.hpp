@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// The key-map file: an 18-byte header, then key_count binding records of 10
+// bytes each, back to back. Every integer is little-endian.
+namespace bindlist {
+
+inline constexpr std::size_t header_size = 18;
+inline constexpr std::size_t record_size = 10;
+
+// "XOLKmP" followed by 0xAD 0xF4; no terminator.
+inline constexpr std::array<std::uint8_t, 8> keymap_signature = {0x58, 0x4F, 0x4C, 0x4B, 0x6D, 0x50, 0xAD, 0xF4};
+
+struct KeymapHeader {
+    std::array<std::uint8_t, 8> signature{};
+    std::int16_t format_version = 0;
+    std::int16_t writer_major = 0;
+    std::int16_t writer_minor = 0;
+    std::int16_t writer_build = 0;
+    std::int16_t key_count = 0;
+};
+
+// The four bytes at record offset 2 to 5 are reserved and never kept.
+struct BindingRecord {
+    std::uint16_t key_code = 0;
+    std::int16_t command_id = 0;  // 0: no command bound
+    std::uint8_t flags = 0;
+    std::uint8_t on_menu = 0;  // any non-zero value: on the editor's menu
+};
+
+KeymapHeader decode_header(std::span<const std::uint8_t, header_size> bytes);
+BindingRecord decode_record(std::span<const std::uint8_t, record_size> bytes);
+
+// The validity test, in the order that decides it: the header read delivered
+// 18 bytes (header_bytes_read is -1 for a failed read), the signature, format
+// 1, and a body of exactly 10 * key_count bytes (file_length is -1 where the
+// length could not be learned). A valid header has a key_count of 0 or more.
+bool check_header(std::int64_t header_bytes_read, const KeymapHeader& header, std::int64_t file_length);
+
+// The body length that a valid header announces.
+constexpr std::size_t body_length(const KeymapHeader& header) {
+    return static_cast<std::size_t>(header.key_count) * record_size;
+}
+
+}  // namespace bindlist

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace bindlist {
+
+// Everything the driver needs from the system: one key-map file, one block of
+// memory and the two console streams. The real form uses the C library;
+// tests put a scripted one in its place to cause failures that are hard to
+// cause for real.
+class Platform {
+public:
+    // Opens the file read-only as raw bytes; gives 0, or the errno of the
+    // failed open.
+    virtual int open_file(const char* path) = 0;
+    // The open file's length in bytes, with the read position left at the
+    // start; -1 where it cannot be learned.
+    virtual std::int64_t file_length() = 0;
+    // One read request for `size` bytes; gives the count delivered, or -1
+    // for a failed read.
+    virtual std::int64_t read_file(std::uint8_t* into, std::size_t size) = 0;
+    virtual void close_file() = 0;
+
+    // One block of exactly `size` bytes (0 included) that lives until the
+    // process ends, or nullptr when there is not enough memory.
+    virtual std::uint8_t* allocate(std::size_t size) = 0;
+
+    // Standard output; each gives 0, or the errno of the failed write.
+    virtual int write_out(std::string_view text) = 0;
+    virtual int flush_out() = 0;
+    // Standard error, written through at once.
+    virtual void write_err(std::string_view text) = 0;
+
+protected:
+    ~Platform() = default;
+};
+
+}  // namespace bindlist

@@ -1,0 +1,77 @@
+#include "stdio_platform.hpp"
+
+#include <cerrno>
+#include <new>
+
+#include "file_position.hpp"
+
+namespace bindlist {
+
+StdioPlatform::~StdioPlatform() {
+    close_file();
+}
+
+int StdioPlatform::open_file(const char* path) {
+    errno = 0;
+    file_ = std::fopen(path, "rb");
+    if (file_ == nullptr) {
+        return errno;
+    }
+    // Unbuffered: the header read asks the system for 18 bytes, not a block.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    return 0;
+}
+
+std::int64_t StdioPlatform::file_length() {
+    if (seek_to_end(file_) != 0) {
+        return -1;
+    }
+    const std::int64_t length = tell_position(file_);
+    if (seek_to_start(file_) != 0) {
+        return -1;
+    }
+    return length;
+}
+
+std::int64_t StdioPlatform::read_file(std::uint8_t* into, std::size_t size) {
+    const std::size_t delivered = std::fread(into, 1, size, file_);
+    if (delivered != size && std::ferror(file_) != 0) {
+        return -1;
+    }
+    return static_cast<std::int64_t>(delivered);
+}
+
+void StdioPlatform::close_file() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+}
+
+std::uint8_t* StdioPlatform::allocate(std::size_t size) {
+    block_.reset(new (std::nothrow) std::uint8_t[size]);
+    return block_.get();
+}
+
+int StdioPlatform::write_out(std::string_view text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+        return errno != 0 ? errno : EIO;
+    }
+    return 0;
+}
+
+int StdioPlatform::flush_out() {
+    errno = 0;
+    if (std::fflush(stdout) != 0) {
+        return errno != 0 ? errno : EIO;
+    }
+    return 0;
+}
+
+void StdioPlatform::write_err(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace bindlist

@@ -1,0 +1,202 @@
+#include "dump/driver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fake_platform.hpp"
+#include "keymap_bytes.hpp"
+
+namespace bindlist {
+namespace {
+
+using testing::FakePlatform;
+using testing::header_bytes;
+using testing::record_bytes;
+
+constexpr const char* banner = "XOL bindlist utility 1.00.000\n\n";
+
+int run(FakePlatform& platform, std::vector<const char*> args) {
+    return run_bindlist(platform, args);
+}
+
+std::vector<std::uint8_t> valid_file(unsigned records) {
+    std::vector<std::uint8_t> file = header_bytes(records);
+    for (unsigned i = 0; i < records; ++i) {
+        const auto record = record_bytes(0x8000 + i, 0, 0, 0);
+        file.insert(file.end(), record.begin(), record.end());
+    }
+    return file;
+}
+
+// The calls up to the given one must have flushed standard output before it.
+bool flushed_before_first(const FakePlatform& platform, const std::string& call) {
+    const auto at = std::find(platform.calls.begin(), platform.calls.end(), call);
+    return at != platform.calls.begin() && at != platform.calls.end() && *(at - 1) == "flush";
+}
+
+TEST(Driver, UsageUnlessExactlyOneArgument) {
+    const std::vector<std::vector<const char*>> command_lines = {{}, {"a.kmp", "b.kmp"}, {"a", "b", "c"}};
+    for (const auto& args : command_lines) {
+        FakePlatform platform;
+        EXPECT_EQ(run(platform, args), 1);
+        EXPECT_EQ(platform.out, banner);
+        EXPECT_EQ(platform.err, "Usage : bindlist keymapfile\n");
+        EXPECT_TRUE(flushed_before_first(platform, "err"));
+        EXPECT_EQ(platform.calls.front(), "out");  // the file is never opened
+    }
+}
+
+TEST(Driver, OpenFailureNamesPathAndErrno) {
+    FakePlatform platform;
+    platform.open_error = 13;
+    EXPECT_EQ(run(platform, {"my 100% keys.kmp"}), 1);
+    EXPECT_EQ(platform.out, banner);
+    EXPECT_EQ(platform.err, "bindlist : cannot open 'my 100% keys.kmp' (13)\n");
+    EXPECT_TRUE(flushed_before_first(platform, "err"));
+}
+
+TEST(Driver, InvalidHeaderOnStandardOutput) {
+    struct Case {
+        const char* why;
+        std::vector<std::uint8_t> file;
+        std::optional<std::int64_t> length;
+        std::deque<std::int64_t> reads;
+    };
+    const Case cases[] = {
+        {"17 bytes", std::vector<std::uint8_t>(header_bytes(0).begin(), header_bytes(0).end() - 1), {}, {}},
+        {"failed length query", valid_file(1), -1, {}},
+        {"failed header read", valid_file(1), {}, {-1}},
+        {"short header read", valid_file(1), {}, {10}},
+        {"body one byte long",
+         [] {
+             auto f = valid_file(1);
+             f.pop_back();
+             return f;
+         }(),
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.file = c.file;
+        platform.length_override = c.length;
+        platform.read_results = c.reads;
+        EXPECT_EQ(run(platform, {"k.kmp"}), 1) << c.why;
+        EXPECT_EQ(platform.out, std::string(banner) + "Invalid file header\n") << c.why;
+        EXPECT_EQ(platform.err, "") << c.why;
+        EXPECT_TRUE(platform.allocations.empty()) << c.why;
+        EXPECT_EQ(platform.read_requests, 1) << c.why;
+    }
+}
+
+TEST(Driver, AllocationFailure) {
+    FakePlatform platform;
+    platform.file = valid_file(3);
+    platform.allocation_fails = true;
+    EXPECT_EQ(run(platform, {"k.kmp"}), 1);
+    EXPECT_EQ(platform.out, banner);
+    EXPECT_EQ(platform.err, "Insufficient memory\n");
+    EXPECT_TRUE(flushed_before_first(platform, "err"));
+    EXPECT_EQ(platform.read_requests, 1);
+}
+
+TEST(Driver, BodyReadThatFallsShort) {
+    struct Case {
+        std::int64_t delivered;
+        const char* message;
+    };
+    const Case cases[] = {
+        {-1, "File is the wrong length (read -1 bytes, expected 30)\n"},
+        {0, "File is the wrong length (read 0 bytes, expected 30)\n"},
+        {29, "File is the wrong length (read 29 bytes, expected 30)\n"},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.file = valid_file(3);
+        platform.read_results = {18, c.delivered};
+        EXPECT_EQ(run(platform, {"k.kmp"}), 1);
+        EXPECT_EQ(platform.out, std::string(banner) + c.message);
+        EXPECT_EQ(platform.err, "");
+        // The file is closed before the count is tested.
+        const auto close = std::find(platform.calls.begin(), platform.calls.end(), "close");
+        ASSERT_NE(close, platform.calls.end());
+        EXPECT_EQ(*(close - 1), "read 30");
+    }
+}
+
+TEST(Driver, ValidFileTakesTwoReadsAndOneExactAllocation) {
+    FakePlatform platform;
+    platform.file = valid_file(3);
+    EXPECT_EQ(run(platform, {"k.kmp"}), 0);
+    EXPECT_EQ(platform.read_requests, 2);
+    EXPECT_EQ(platform.allocations, std::vector<std::size_t>{30});
+    const std::vector<std::string> file_calls = {"open k.kmp", "length", "read 18", "allocate 30", "read 30", "close"};
+    std::vector<std::string> seen;
+    std::copy_if(platform.calls.begin(), platform.calls.end(), std::back_inserter(seen),
+                 [](const std::string& call) { return call != "out" && call != "flush"; });
+    EXPECT_EQ(seen, file_calls);
+    EXPECT_EQ(platform.out.substr(0, 31), banner);
+    EXPECT_NE(platform.out.find("Key mapping file k.kmp\n"), std::string::npos);
+    EXPECT_EQ(platform.err, "");
+    EXPECT_EQ(platform.calls.back(), "flush");
+}
+
+TEST(Driver, EmptyBodyIsAValidAllocation) {
+    FakePlatform platform;
+    platform.file = valid_file(0);
+    EXPECT_EQ(run(platform, {"k.kmp"}), 0);
+    EXPECT_EQ(platform.allocations, std::vector<std::size_t>{0});
+    EXPECT_EQ(platform.out, std::string(banner) +
+                                "Key mapping file k.kmp\n\nFile format 1\nWritten by XOL 0.00.000\n"
+                                "File contains 0 keys\n\n");
+}
+
+TEST(Driver, FailedWriteIsNotSuccess) {
+    struct Case {
+        const char* why;
+        int fails_from_write;
+        int flush_error;
+    };
+    const Case cases[] = {
+        {"the banner cannot be written", 1, 0},
+        {"the report cannot be written", 2, 0},
+        {"only the final flush fails", 0, 28},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.file = valid_file(2);
+        if (c.fails_from_write != 0) {
+            platform.out_error = 28;
+            platform.out_fails_from_write = c.fails_from_write;
+        }
+        platform.flush_error = c.flush_error;
+        EXPECT_EQ(run(platform, {"k.kmp"}), 1) << c.why;
+        EXPECT_EQ(platform.err, "bindlist : cannot write output (28)\n") << c.why;
+        EXPECT_EQ(platform.calls.back(), "err") << c.why;
+    }
+}
+
+TEST(Driver, FirstWriteErrorIsTheOneReported) {
+    FakePlatform platform;
+    platform.file = valid_file(2);
+    platform.out_error = 9;
+    platform.out_fails_from_write = 1;
+    platform.flush_error = 28;
+    EXPECT_EQ(run(platform, {"k.kmp"}), 1);
+    EXPECT_EQ(platform.err, "bindlist : cannot write output (9)\n");
+}
+
+TEST(Driver, FailingRunKeepsItsOneMessage) {
+    FakePlatform platform;
+    platform.open_error = 2;
+    platform.out_error = 28;
+    platform.out_fails_from_write = 1;
+    EXPECT_EQ(run(platform, {"gone.kmp"}), 1);
+    EXPECT_EQ(platform.err, "bindlist : cannot open 'gone.kmp' (2)\n");
+}
+
+}  // namespace
+}  // namespace bindlist

@@ -1,0 +1,186 @@
+#include "dump/report.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dump/binding_flags.hpp"
+#include "keymap_bytes.hpp"
+#include "string_sink.hpp"
+
+namespace bindlist {
+namespace {
+
+using testing::record_bytes;
+using testing::StringSink;
+
+KeymapHeader header_with(std::int16_t key_count, std::int16_t major = 4, std::int16_t minor = 0,
+                         std::int16_t build = 0) {
+    KeymapHeader header;
+    header.signature = keymap_signature;
+    header.format_version = 1;
+    header.writer_major = major;
+    header.writer_minor = minor;
+    header.writer_build = build;
+    header.key_count = key_count;
+    return header;
+}
+
+std::string report(const std::vector<std::vector<std::uint8_t>>& records, const KeymapHeader& header,
+                   std::string_view path = "keys.kmp") {
+    std::vector<std::uint8_t> body;
+    for (const auto& record : records) {
+        body.insert(body.end(), record.begin(), record.end());
+    }
+    StringSink sink;
+    print_report(sink, path, header, body);
+    return sink.text;
+}
+
+// The report of records alone, without its six-line header block.
+std::string entries(const std::vector<std::vector<std::uint8_t>>& records) {
+    const std::string text = report(records, header_with(static_cast<std::int16_t>(records.size())));
+    std::size_t at = 0;
+    for (int line = 0; line < 6; ++line) {
+        at = text.find('\n', at) + 1;
+    }
+    return text.substr(at);
+}
+
+TEST(FlagsText, EachSlotAtItsPlace) {
+    struct Case {
+        std::uint8_t flags;
+        const char* column;
+    };
+    const Case cases[] = {
+        {0x00, "                          "}, {0x01, "NOREMAP                   "},
+        {0x02, "        ALTERED           "}, {0x04, "                ALWAYSUSE "},
+        {0x05, "NOREMAP         ALWAYSUSE "}, {0x07, "NOREMAP ALTERED ALWAYSUSE "},
+        {0xF8, "                          "},  // bits 3 to 7 have no word
+        {0xFF, "NOREMAP ALTERED ALWAYSUSE "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(flags_text(c.flags), c.column) << int{c.flags};
+        EXPECT_EQ(flags_text(c.flags).size(), 26u);
+    }
+}
+
+TEST(Report, HeaderBlock) {
+    EXPECT_EQ(report({}, header_with(0, 2, 5, 7)),
+              "Key mapping file keys.kmp\n"
+              "\n"
+              "File format 1\n"
+              "Written by XOL 2.05.007\n"
+              "File contains 0 keys\n"
+              "\n");
+}
+
+TEST(Report, WriterVersionConversions) {
+    struct Case {
+        std::int16_t major, minor, build;
+        const char* line;
+    };
+    const Case cases[] = {
+        {2, 5, 7, "Written by XOL 2.05.007\n"},
+        {4, 10, 1234, "Written by XOL 4.10.1234\n"},
+        {-1, -1, -1, "Written by XOL -1.-1.-01\n"},
+        {0, 0, 0, "Written by XOL 0.00.000\n"},
+        {-32768, -32768, 32767, "Written by XOL -32768.-32768.32767\n"},
+        {1, -5, -10, "Written by XOL 1.-5.-10\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = report({}, header_with(0, c.major, c.minor, c.build));
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.line << "\nin\n" << text;
+    }
+}
+
+TEST(Report, PathPrintedUnchanged) {
+    const std::string text = report({}, header_with(0), "C:\\keys\\100% sure %s.kmp");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Key mapping file C:\\keys\\100% sure %s.kmp");
+}
+
+TEST(Report, PathLongerThanTheBufferComesOutWhole) {
+    const std::string path(200000, 'p');
+    EXPECT_EQ(report({}, header_with(0), path),
+              "Key mapping file " + path + "\n\nFile format 1\n" + "Written by XOL 4.00.000\nFile contains 0 keys\n\n");
+}
+
+TEST(Report, OneRecordStillSaysKeys) {
+    const std::string text = report({record_bytes(0, 0, 0, 0)}, header_with(1));
+    EXPECT_NE(text.find("File contains 1 keys\n\n"), std::string::npos);
+}
+
+TEST(Report, EntryLayout) {
+    struct Case {
+        const char* why;
+        unsigned code, command, flags, on_menu;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"bound, not on the menu", 0x800D, 3300, 0x05, 0,
+         "Enter              (800D) : 05 NOREMAP         ALWAYSUSE \n"
+         "                          : NewLine (3300)\n"},
+        {"on the menu", 0xA02D, 1300, 0x02, 1,
+         "Ctrl-Ins           (A02D) : 02         ALTERED           \n"
+         "                          : Copy (1300); on menu\n"},
+        {"no command: on_menu is not looked at", 0x0000, 0, 0xF8, 1,
+         "Unknown            (0000) : F8                           \n"},
+        {"any non-zero on_menu", 0x8026, 200, 0x00, 255,
+         "Up                 (8026) : 00                           \n"
+         "                          : CaretDown (200); on menu\n"},
+        {"negative ids keep their sign", 0xE07B, 0xFFFF, 0x80, 0,
+         "Shift-Ctrl-F12     (E07B) : 80                           \n"
+         "                          : Unknown (-1)\n"},
+        {"most negative id", 0xFFFF, 0x8000, 0xFF, 0,
+         "Unknown            (FFFF) : FF NOREMAP ALTERED ALWAYSUSE \n"
+         "                          : Unknown (-32768)\n"},
+        {"longest key name fills the field", 0xE027, 32767, 0x04, 0,
+         "Shift-Ctrl-Right   (E027) : 04                 ALWAYSUSE \n"
+         "                          : Unknown (32767)\n"},
+        {"hex is upper case", 0xABCD, 0, 0xAB, 0, "Unknown            (ABCD) : AB NOREMAP ALTERED           \n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(entries({record_bytes(c.code, c.command, c.flags, c.on_menu, 0x12345678)}), c.entry) << c.why;
+    }
+}
+
+TEST(Report, EveryFirstLineIs57CharactersEndingInASpace) {
+    std::vector<std::vector<std::uint8_t>> records;
+    for (unsigned code = 0; code < 0x10000; code += 0x0101) {
+        records.push_back(record_bytes(code, 0, code & 0xFF, 0));
+    }
+    const std::string text = entries(records);
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < text.size(); at = text.find('\n', at) + 1, ++lines) {
+        const std::size_t end = text.find('\n', at);
+        ASSERT_EQ(end - at, 57u) << text.substr(at, end - at);
+        EXPECT_EQ(text[end - 1], ' ');
+        EXPECT_EQ(text[at + 26], ':');
+    }
+    EXPECT_EQ(lines, records.size());
+}
+
+TEST(Report, RecordsInFileOrderWithNothingAfter) {
+    const std::string text = entries({record_bytes(0x8028, 0, 0, 0), record_bytes(0x8026, 0, 0, 0)});
+    EXPECT_EQ(text,
+              "Down               (8028) : 00                           \n"
+              "Up                 (8026) : 00                           \n");
+}
+
+TEST(Report, LargeReportReachesTheSinkInFewWrites) {
+    std::vector<std::vector<std::uint8_t>> records(32767, record_bytes(0x800D, 3300, 0x07, 1));
+    std::vector<std::uint8_t> body;
+    for (const auto& record : records) {
+        body.insert(body.end(), record.begin(), record.end());
+    }
+    StringSink sink;
+    print_report(sink, "big.kmp", header_with(32767), body);
+    // 90 characters of header block; entries of 58 and 52 characters.
+    EXPECT_EQ(sink.text.size(), 90u + 32767u * (58u + 52u));
+    EXPECT_LT(sink.writes, 100);
+}
+
+}  // namespace
+}  // namespace bindlist
