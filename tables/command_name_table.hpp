@@ -132,8 +132,8 @@ inline constexpr auto command_name_table = std::to_array<CommandNameRow>({
 });
 
 static_assert(command_name_table.size() == 107);
-static_assert(table_checks::all_distinct(std::span<const CommandNameRow>(command_name_table), &CommandNameRow::id),
+static_assert(table_checks::all_distinct(command_name_table, &CommandNameRow::id),
               "an id carried by two rows would hide the later row");
-static_assert(table_checks::names_fit(std::span<const CommandNameRow>(command_name_table), command_name_max_length));
+static_assert(table_checks::names_fit(command_name_table, command_name_max_length));
 
 }  // namespace bindlist

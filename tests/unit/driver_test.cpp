@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "fake_platform.hpp"
-#include "keymap_bytes.hpp"
+#include "tests/support/fake_platform.hpp"
+#include "tests/support/keymap_bytes.hpp"
 
 namespace bindlist {
 namespace {
@@ -66,7 +66,7 @@ TEST(Driver, InvalidHeaderOnStandardOutput) {
         std::deque<std::int64_t> reads;
     };
     const Case cases[] = {
-        {"17 bytes", std::vector<std::uint8_t>(header_bytes(0).begin(), header_bytes(0).end() - 1), {}, {}},
+        {"17 bytes", [] { auto f = valid_file(0); f.pop_back(); return f; }(), {}, {}},
         {"failed length query", valid_file(1), -1, {}},
         {"failed header read", valid_file(1), {}, {-1}},
         {"short header read", valid_file(1), {}, {10}},

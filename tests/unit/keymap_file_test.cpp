@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "keymap_bytes.hpp"
+#include "tests/support/keymap_bytes.hpp"
 
 namespace bindlist {
 namespace {

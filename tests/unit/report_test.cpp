@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "dump/binding_flags.hpp"
-#include "keymap_bytes.hpp"
-#include "string_sink.hpp"
+#include "tests/support/keymap_bytes.hpp"
+#include "tests/support/string_sink.hpp"
 
 namespace bindlist {
 namespace {

@@ -59,7 +59,9 @@ public:
         if (deliver < 0) {
             return -1;
         }
-        std::memcpy(into, file.data() + position_, static_cast<std::size_t>(deliver));
+        if (deliver > 0) {
+            std::memcpy(into, file.data() + position_, static_cast<std::size_t>(deliver));
+        }
         position_ += static_cast<std::size_t>(deliver);
         return deliver;
     }

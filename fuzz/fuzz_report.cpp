@@ -1,0 +1,72 @@
+// Fuzzes the in-memory path: bytes as a key-map file, through decoding and
+// the validity test, into a report in memory. A file that passes must give a
+// complete report: the header block, then exactly key_count entries whose
+// first lines are 57 characters long, each followed by a second line only
+// for a bound command.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "dump/keymap_file.hpp"
+#include "dump/report.hpp"
+#include "tests/support/string_sink.hpp"
+
+namespace {
+
+void require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace bindlist;
+    std::array<std::uint8_t, header_size> header_bytes{};
+    const std::size_t delivered = size < header_size ? size : header_size;
+    std::copy_n(data, delivered, header_bytes.begin());
+    const KeymapHeader header = decode_header(header_bytes);
+    if (!check_header(static_cast<std::int64_t>(delivered), header, static_cast<std::int64_t>(size))) {
+        return 0;
+    }
+    require(header.key_count >= 0);
+    const std::span<const std::uint8_t> body(data + header_size, size - header_size);
+    require(body.size() == body_length(header));
+
+    testing::StringSink sink;
+    print_report(sink, "fuzz.kmp", header, body);
+
+    const std::string_view text = sink.text;
+    std::size_t at = 0;
+    auto next_line = [&] {
+        const std::size_t end = text.find('\n', at);
+        require(end != std::string_view::npos);
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        return line;
+    };
+    require(next_line() == "Key mapping file fuzz.kmp");
+    require(next_line().empty());
+    require(next_line() == "File format 1");
+    require(next_line().starts_with("Written by XOL "));
+    require(next_line() == "File contains " + std::to_string(header.key_count) + " keys");
+    require(next_line().empty());
+    for (std::size_t record = 0; record < body.size() / record_size; ++record) {
+        const BindingRecord decoded = decode_record(body.subspan(record * record_size).first<record_size>());
+        const std::string_view first = next_line();
+        require(first.size() == 57 && first.back() == ' ' && first[26] == ':');
+        if (decoded.command_id != 0) {
+            const std::string_view second = next_line();
+            require(second.starts_with("                          : ") && second.back() != ' ');
+            require(second.ends_with("; on menu") == (decoded.on_menu != 0));
+        }
+    }
+    require(at == text.size());
+    return 0;
+}

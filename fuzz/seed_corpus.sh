@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Lays out a fuzzer's starting corpus: every key-map fixture and the sample,
+# then the inputs kept in the source tree. The driver fuzzer's inputs start
+# with a script byte; 0 lets every call succeed.
+#   seed_corpus.sh FUZZER CORPUS FIXTURES KEPT
+set -eu
+fuzzer=$1 corpus=$2 fixtures=$3 kept=$4
+mkdir -p "$corpus"
+for file in "$fixtures"/*.kmp; do
+    name=$(basename "$file" .kmp | tr ' %' '__')
+    case $name in all_*) continue ;; esac  # large and alike; the sample covers the names
+    if [ "$fuzzer" = fuzz_driver ]; then
+        { printf '\0'; cat "$file"; } >"$corpus/seed-$name"
+    else
+        cp "$file" "$corpus/seed-$name"
+    fi
+done
+if [ -d "$kept" ]; then
+    cp "$kept"/* "$corpus"/ 2>/dev/null || true
+fi
