@@ -11,9 +11,14 @@
 #     --dir DIR         working folder; ARGS are relative to it
 #     --expect PREFIX   PREFIX.stdout and PREFIX.stderr hold the expected texts
 #     --status N        the expected exit status
-#     --stdout MODE     file (default), full (/dev/full) or closed; with full
-#                       and closed only standard error and the status count
-#   An ARG of @empty@ stands for the empty argument.
+#     --stdout MODE     file (default), full (/dev/full), closed, or pipe (a
+#                       pipe whose reader leaves after one byte); with full,
+#                       closed and pipe only standard error and the status
+#                       count
+#   Some ARGs stand for what a build file cannot spell: @empty@ for the empty
+#   argument, @long@ for a name longer than a folder entry may be, @nonutf8@
+#   for a name with bytes that are not UTF-8, and @fifo@ for a FIFO with a
+#   writer behind it that sends three_records.kmp.
 set -u
 
 emulator=()
@@ -36,14 +41,27 @@ while [ $# -gt 0 ]; do
     *) echo "check.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
-args=()
-for arg in "$@"; do
-    [ "$arg" = @empty@ ] && arg=
-    args+=("$arg")
-done
-
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-e2e.XXXXXX") || exit 2
 trap 'rm -rf "$scratch"' EXIT
+
+fifo_writer=0
+args=()
+for arg in "$@"; do
+    case $arg in
+    @empty@) arg= ;;
+    @long@) arg=$(printf 'x%.0s' {1..256}).kmp ;;
+    @nonutf8@) arg=$'\xff\xfe keys.kmp' ;;
+    @fifo@) mkfifo "$scratch/fifo"; arg=$scratch/fifo; fifo_writer=1 ;;
+    esac
+    args+=("$arg")
+done
+# Each run of bindlist gets its own writer, which may be left blocked or cut
+# off when bindlist stops reading; it is ended with the test.
+feed_fifo() {
+    if [ "$fifo_writer" = 1 ]; then
+        { cat "$dir/three_records.kmp" >"$scratch/fifo"; } 2>/dev/null &
+    fi
+}
 
 # The expected texts with the line ends of the system under test.
 expected() {
@@ -73,12 +91,15 @@ check_status() {  # what, got
 }
 
 cd "$dir" || exit 2
+dir=$(pwd)
 case $stdout_mode in
 file)
+    feed_fifo
     "${emulator[@]}" "$binary" "${args[@]}" >"$scratch/out" 2>"$scratch/err" </dev/null
     check_status "separate streams:" $?
     compare "standard output" "$scratch/want.out" "$scratch/out"
     compare "standard error" "$scratch/want.err" "$scratch/err"
+    feed_fifo
     "${emulator[@]}" "$binary" "${args[@]}" >"$scratch/both" 2>&1 </dev/null
     check_status "both streams in one file:" $?
     compare "both streams in one file" "$scratch/want.both" "$scratch/both"
@@ -93,9 +114,17 @@ closed)
     check_status "standard output closed:" $?
     compare "standard error" "$scratch/want.err" "$scratch/err"
     ;;
+pipe)
+    # SIGPIPE as a shell gives it to its commands, whatever the caller set.
+    env --default-signal=PIPE "${emulator[@]}" "$binary" "${args[@]}" 2>"$scratch/err" </dev/null |
+        head -c 1 >/dev/null
+    check_status "standard output into a pipe whose reader has gone:" "${PIPESTATUS[0]}"
+    compare "standard error" "$scratch/want.err" "$scratch/err"
+    ;;
 *)
     echo "check.sh: unknown --stdout mode $stdout_mode" >&2
     exit 2
     ;;
 esac
+kill $(jobs -p) 2>/dev/null
 exit $failed
