@@ -29,6 +29,11 @@ public:
         }
     }
 
+    // Direct writing for fixed layouts: reserve the most that will be
+    // written, write from cursor(), then hand back the end.
+    char* cursor() { return chars_.data() + used_; }
+    void advance_to(const char* end) { used_ = static_cast<std::size_t>(end - chars_.data()); }
+
     void flush() {
         if (used_ != 0) {
             sink_.write({chars_.data(), used_});

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Whole-process figures of bindlist beside cat printing the same report
+# bytes, each printed beside its target:
+#   1. the largest valid file (32,767 records): median wall time at most 1.3
+#      times cat's (alternating rounds of hyperfine runs), and at most
+#      8 million instructions (callgrind);
+#   2. the shipped sample: no more instructions than cat printing its report;
+#   3. all heap allocations of a run together at most the body's size plus
+#      128 KiB (valgrind's heap summary).
+# Both commands write to /dev/null. Exits 1 if a target is missed.
+#   bench/compare.sh [ROUNDS]   (default 10 rounds of 30 runs each)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-10}
+
+need=()
+command -v hyperfine >/dev/null || need+=(hyperfine)
+command -v valgrind >/dev/null || need+=(valgrind)
+command -v python3 >/dev/null || need+=(python3)
+if [ ${#need[@]} -gt 0 ]; then
+    if [ "$(id -u)" = 0 ]; then
+        apt-get install -y --no-install-recommends "${need[@]}" >/dev/null
+    else
+        echo "compare.sh needs: ${need[*]} (apt-get install ${need[*]})" >&2
+        exit 2
+    fi
+fi
+
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
+bindlist=build/bench/bindlist
+work=build/bench/compare
+mkdir -p "$work"
+
+# The largest valid file: every record bound to a command on the menu, so
+# every entry has both its lines.
+printf '## 32,767 records, each with a command on the menu\nwriter 4 0 0\nkeys 0x7000 0xEFFE 3300 0x05 1\n' \
+    >"$work/largest.txt"
+build/bench/tests/kmp_writer "$work/largest.txt" "$work/largest.kmp"
+"$bindlist" "$work/largest.kmp" >"$work/largest.report"
+"$bindlist" examples/default.kmp >"$work/sample.report"
+
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+heap_bytes() {
+    valgrind "$@" 2>&1 >/dev/null | sed -n 's/.*total heap usage:.*, \([0-9,]*\) bytes allocated.*/\1/p' | tr -d ,
+}
+
+# Wall time: rounds of runs, the order of the two commands swapped each
+# round, every single run's time kept.
+for round in $(seq 1 "$rounds"); do
+    if [ $((round % 2)) = 1 ]; then
+        first=("$bindlist $work/largest.kmp") second=("cat $work/largest.report")
+    else
+        first=("cat $work/largest.report") second=("$bindlist $work/largest.kmp")
+    fi
+    hyperfine -N --warmup 5 --runs 30 --export-json "$work/round-$round.json" \
+        "${first[@]}" "${second[@]}" >/dev/null
+done
+read -r tool_median cat_median < <(python3 - "$work" "$rounds" <<'PY'
+import json, statistics, sys
+work, rounds = sys.argv[1], int(sys.argv[2])
+times = {"bindlist": [], "cat": []}
+for r in range(1, rounds + 1):
+    for result in json.load(open(f"{work}/round-{r}.json"))["results"]:
+        times["cat" if result["command"].startswith("cat ") else "bindlist"] += result["times"]
+print(statistics.median(times["bindlist"]), statistics.median(times["cat"]))
+PY
+)
+
+largest_instructions=$(instructions "$bindlist" "$work/largest.kmp")
+sample_instructions=$(instructions "$bindlist" examples/default.kmp)
+cat_sample_instructions=$(instructions cat "$work/sample.report")
+body=$(( $(stat -c %s "$work/largest.kmp") - 18 ))
+heap=$(heap_bytes "$bindlist" "$work/largest.kmp")
+
+missed=0
+verdict() {  # met?, text
+    if [ "$1" = 1 ]; then echo "met     $2"; else echo "MISSED  $2"; missed=1; fi
+}
+python3 - "$tool_median" "$cat_median" >"$work/ratio" <<'PY'
+import sys
+tool, cat = map(float, sys.argv[1:])
+print(f"{tool / cat:.3f} {tool * 1e3:.3f} {cat * 1e3:.3f} {1 if tool <= 1.3 * cat else 0}")
+PY
+read -r ratio tool_ms cat_ms ratio_met <"$work/ratio"
+
+echo "bindlist against cat, largest file: $(stat -c %s "$work/largest.report") report bytes"
+verdict "$ratio_met" "1a. wall time, largest file: median ${tool_ms} ms, cat ${cat_ms} ms: ${ratio}x (target at most 1.3x)"
+verdict $((largest_instructions <= 8000000)) \
+    "1b. instructions, largest file: ${largest_instructions} (target at most 8000000)"
+verdict $((sample_instructions <= cat_sample_instructions)) \
+    "2.  instructions, sample: ${sample_instructions}, cat of its report ${cat_sample_instructions} (target at most cat's)"
+verdict $((heap <= body + 131072)) \
+    "3.  heap, largest file: ${heap} bytes in all, body ${body} + 131072 = $((body + 131072)) (target at most that)"
+exit $missed
