@@ -2,7 +2,14 @@
 # readme with the system's line ends.
 include(GNUInstallDirs)
 
-install(TARGETS bindlist RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The Windows zip holds bindlist.exe at its top, beside its readme.
+if(WIN32)
+    set(BINDLIST_INSTALL_BINDIR .)
+else()
+    set(BINDLIST_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR})
+endif()
+
+install(TARGETS bindlist RUNTIME DESTINATION ${BINDLIST_INSTALL_BINDIR})
 if(WIN32)
     configure_file(${PROJECT_SOURCE_DIR}/docs/readme.txt ${PROJECT_BINARY_DIR}/readme.txt NEWLINE_STYLE CRLF)
     install(FILES ${PROJECT_BINARY_DIR}/readme.txt DESTINATION .)
