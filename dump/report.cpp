@@ -1,15 +1,21 @@
 #include "report.hpp"
 
-#include <array>
 #include <cstring>
 
 #include "binding_flags.hpp"
+#include "fixed_format.hpp"
 #include "name_lookup.hpp"
 #include "tables/table_rows.hpp"
 #include "text_buffer.hpp"
 
 namespace bindlist {
 namespace {
+
+using fixed_format::int16_text_max;
+using fixed_format::put;
+using fixed_format::put_decimal;
+using fixed_format::put_hex2;
+using fixed_format::put_hex4;
 
 // The key name field: every key name fits it, so the first line of an entry
 // always has the same layout.
@@ -20,78 +26,29 @@ static_assert(key_name_max_length <= key_name_width);
 // line's colon, so the two colons line up and the command name starts under
 // the flags byte.
 constexpr std::string_view command_lead = "                          : ";
-
 constexpr std::string_view on_menu_end = "; on menu\n";
-constexpr std::size_t int16_digits_max = 6;  // "-32768"
+
 constexpr std::size_t first_line_length = key_name_width + 8 + 3 + flags_text_length + 1;
-constexpr std::size_t entry_length_max = first_line_length + command_lead.size() + command_name_max_length + 2 +
-                                         int16_digits_max + 1 + on_menu_end.size();
-
-// Two decimal digits for each value from 0 to 99.
-constexpr auto decimal_pairs = [] {
-    std::array<std::array<char, 2>, 100> pairs{};
-    for (std::size_t value = 0; value < pairs.size(); ++value) {
-        pairs[value] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-    }
-    return pairs;
-}();
-
-// Two upper-case hex digits for each byte value.
-constexpr auto hex_pairs = [] {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    std::array<std::array<char, 2>, 256> pairs{};
-    for (std::size_t value = 0; value < pairs.size(); ++value) {
-        pairs[value] = {digits[value >> 4], digits[value & 0xF]};
-    }
-    return pairs;
-}();
-
-char* put(char* at, std::string_view text) {
-    std::memcpy(at, text.data(), text.size());
-    return at + text.size();
-}
-
-char* put_hex_byte(char* at, unsigned value) {
-    std::memcpy(at, hex_pairs[value & 0xFFu].data(), 2);
-    return at + 2;
-}
-
-// "%d" of a 16-bit value, two digits at a time from the right.
-char* put_decimal(char* at, std::int16_t value) {
-    std::array<char, int16_digits_max> digits{};
-    std::size_t first = digits.size();
-    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    while (magnitude >= 100) {
-        first -= 2;
-        std::memcpy(&digits[first], decimal_pairs[magnitude % 100].data(), 2);
-        magnitude /= 100;
-    }
-    if (magnitude >= 10) {
-        first -= 2;
-        std::memcpy(&digits[first], decimal_pairs[magnitude].data(), 2);
-    } else {
-        digits[--first] = static_cast<char>('0' + magnitude);
-    }
-    if (value < 0) {
-        digits[--first] = '-';
-    }
-    return put(at, {digits.data() + first, digits.size() - first});
-}
+constexpr std::size_t entry_length_max =
+    first_line_length + command_lead.size() + command_name_max_length + 2 + int16_text_max + 1 + on_menu_end.size();
+// The four numbered lines of the header block, without the path.
+constexpr std::size_t header_numbers_length_max = 64 + 5 * int16_text_max;
 
 void print_header_block(TextBuffer& out, std::string_view path, const KeymapHeader& header) {
     out.text("Key mapping file ");
     out.text(path);
-    out.text("\n\nFile format ");
-    out.decimal(header.format_version);
-    out.text("\nWritten by XOL ");
-    out.decimal(header.writer_major);
-    out.character('.');
-    out.decimal(header.writer_minor, 2);
-    out.character('.');
-    out.decimal(header.writer_build, 3);
-    out.text("\nFile contains ");
-    out.decimal(header.key_count);
-    out.text(" keys\n\n");
+    out.reserve(header_numbers_length_max);
+    char* at = put(out.cursor(), "\n\nFile format ");
+    at = put_decimal(at, header.format_version);
+    at = put(at, "\nWritten by XOL ");
+    at = put_decimal(at, header.writer_major);
+    *at++ = '.';
+    at = put_decimal(at, header.writer_minor, 2);
+    *at++ = '.';
+    at = put_decimal(at, header.writer_build, 3);
+    at = put(at, "\nFile contains ");
+    at = put_decimal(at, header.key_count);
+    out.advance_to(put(at, " keys\n\n"));
 }
 
 // "%-18s (%04X) : %02X %s\n", then for a bound command
@@ -103,10 +60,9 @@ char* put_entry(char* at, const BindingRecord& record) {
     std::memcpy(at, key.data(), key.size());
     at += key_name_width;
     at = put(at, " (");
-    at = put_hex_byte(at, record.key_code >> 8);
-    at = put_hex_byte(at, record.key_code);
+    at = put_hex4(at, record.key_code);
     at = put(at, ") : ");
-    at = put_hex_byte(at, record.flags);
+    at = put_hex2(at, record.flags);
     *at++ = ' ';
     std::memcpy(at, flags_text(record.flags).data(), flags_text_length);
     at += flags_text_length;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+// The report's conversions, each writing at `at` and giving the end: no
+// formatting engine, no locale, a few stores each.
+namespace bindlist::fixed_format {
+
+// The longest "%d" of a 16-bit value: "-32768".
+inline constexpr std::size_t int16_text_max = 6;
+
+inline char* put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// Two decimal digits for each value from 0 to 99.
+inline constexpr auto decimal_pairs = [] {
+    std::array<std::array<char, 2>, 100> pairs{};
+    for (std::size_t value = 0; value < pairs.size(); ++value) {
+        pairs[value] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    }
+    return pairs;
+}();
+
+// Two upper-case hex digits for each byte value.
+inline constexpr auto hex_pairs = [] {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (std::size_t value = 0; value < pairs.size(); ++value) {
+        pairs[value] = {digits[value >> 4], digits[value & 0xF]};
+    }
+    return pairs;
+}();
+
+// "%02X" of one byte.
+inline char* put_hex2(char* at, std::uint8_t value) {
+    std::memcpy(at, hex_pairs[value].data(), 2);
+    return at + 2;
+}
+
+// "%04X": always four digits, never a sign.
+inline char* put_hex4(char* at, std::uint16_t value) {
+    return put_hex2(put_hex2(at, static_cast<std::uint8_t>(value >> 8)), static_cast<std::uint8_t>(value & 0xFF));
+}
+
+// "%d", and with a width "%02d" or "%03d": zero-filled on the left to
+// `min_width` characters (at most 6), the minus sign first and counting
+// toward the width, so -1 gives "-01" at width 3.
+inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1) {
+    std::array<char, int16_text_max> digits{};
+    std::size_t first = digits.size();
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    while (magnitude >= 100) {
+        first -= 2;
+        std::memcpy(&digits[first], decimal_pairs[magnitude % 100].data(), 2);
+        magnitude /= 100;
+    }
+    if (magnitude >= 10) {
+        first -= 2;
+        std::memcpy(&digits[first], decimal_pairs[magnitude].data(), 2);
+    } else {
+        digits[--first] = static_cast<char>('0' + magnitude);
+    }
+    const std::size_t count = digits.size() - first;
+    const std::size_t sign = value < 0 ? 1 : 0;
+    if (sign != 0) {
+        *at++ = '-';
+    }
+    if (min_width > count + sign) {
+        std::memset(at, '0', min_width - count - sign);
+        at += min_width - count - sign;
+    }
+    return put(at, {digits.data() + first, count});
+}
+
+}  // namespace bindlist::fixed_format
