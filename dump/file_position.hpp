@@ -8,19 +8,12 @@
 // its length cut; each system has its own 64-bit pair.
 namespace bindlist {
 
-inline int seek_to_end(std::FILE* file) {
+// Moves to offset 0 from `origin` (SEEK_SET or SEEK_END); gives 0 on success.
+inline int seek_to(std::FILE* file, int origin) {
 #ifdef _WIN32
-    return _fseeki64(file, 0, SEEK_END);
+    return _fseeki64(file, 0, origin);
 #else
-    return fseeko(file, 0, SEEK_END);
-#endif
-}
-
-inline int seek_to_start(std::FILE* file) {
-#ifdef _WIN32
-    return _fseeki64(file, 0, SEEK_SET);
-#else
-    return fseeko(file, 0, SEEK_SET);
+    return fseeko(file, 0, origin);
 #endif
 }
 

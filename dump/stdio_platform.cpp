@@ -23,11 +23,11 @@ int StdioPlatform::open_file(const char* path) {
 }
 
 std::int64_t StdioPlatform::file_length() {
-    if (seek_to_end(file_) != 0) {
+    if (seek_to(file_, SEEK_END) != 0) {
         return -1;
     }
     const std::int64_t length = tell_position(file_);
-    if (seek_to_start(file_) != 0) {
+    if (seek_to(file_, SEEK_SET) != 0) {
         return -1;
     }
     return length;
