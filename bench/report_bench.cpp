@@ -37,9 +37,16 @@ std::vector<std::uint8_t> largest_body() {
     for (unsigned i = 0; i < 32767; ++i) {
         const unsigned code = 0x7000 + i;
         const unsigned command = 100 + (i % 124) * 50;
-        const std::uint8_t record[10] = {static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(code >> 8), 0, 0,
-                                         0, 0, static_cast<std::uint8_t>(command),
-                                         static_cast<std::uint8_t>(command >> 8), static_cast<std::uint8_t>(i), 1};
+        const std::uint8_t record[10] = {static_cast<std::uint8_t>(code),
+                                         static_cast<std::uint8_t>(code >> 8),
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         static_cast<std::uint8_t>(command),
+                                         static_cast<std::uint8_t>(command >> 8),
+                                         static_cast<std::uint8_t>(i),
+                                         1};
         body.insert(body.end(), record, record + 10);
     }
     return body;

@@ -66,7 +66,14 @@ TEST(Driver, InvalidHeaderOnStandardOutput) {
         std::deque<std::int64_t> reads;
     };
     const Case cases[] = {
-        {"17 bytes", [] { auto f = valid_file(0); f.pop_back(); return f; }(), {}, {}},
+        {"17 bytes",
+         [] {
+             auto f = valid_file(0);
+             f.pop_back();
+             return f;
+         }(),
+         {},
+         {}},
         {"failed length query", valid_file(1), -1, {}},
         {"failed header read", valid_file(1), {}, {-1}},
         {"short header read", valid_file(1), {}, {10}},
