@@ -57,7 +57,7 @@ for round in $(seq 1 "$rounds"); do
         first=("cat $work/largest.report") second=("$bindlist $work/largest.kmp")
     fi
     hyperfine -N --warmup 5 --runs 30 --export-json "$work/round-$round.json" \
-        "${first[@]}" "${second[@]}" >/dev/null
+        "${first[@]}" "${second[@]}" >/dev/null 2>>"$work/hyperfine.log"
 done
 read -r tool_median cat_median < <(python3 - "$work" "$rounds" <<'PY'
 import json, statistics, sys
