@@ -50,10 +50,12 @@ inline char* put_hex4(char* at, std::uint16_t value) {
 
 // "%d", and with a width "%02d" or "%03d": zero-filled on the left to
 // `min_width` characters (at most 6), the minus sign first and counting
-// toward the width, so -1 gives "-01" at width 3.
+// toward the width, so -1 gives "-01" at width 3. The digits go out as one
+// fixed copy, so up to 6 characters past the returned end may be written:
+// callers reserve that room, and what follows overwrites it.
 inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1) {
-    std::array<char, int16_text_max> digits{};
-    std::size_t first = digits.size();
+    std::array<char, 2 * int16_text_max> digits{};
+    std::size_t first = int16_text_max;  // the digits end where the array's second half starts
     unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     while (magnitude >= 100) {
         first -= 2;
@@ -66,7 +68,7 @@ inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1
     } else {
         digits[--first] = static_cast<char>('0' + magnitude);
     }
-    const std::size_t count = digits.size() - first;
+    const std::size_t count = int16_text_max - first;
     const std::size_t sign = value < 0 ? 1 : 0;
     if (sign != 0) {
         *at++ = '-';
@@ -75,7 +77,8 @@ inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1
         std::memset(at, '0', min_width - count - sign);
         at += min_width - count - sign;
     }
-    return put(at, {digits.data() + first, count});
+    std::memcpy(at, &digits[first], int16_text_max);
+    return at + count;
 }
 
 }  // namespace bindlist::fixed_format

@@ -58,12 +58,17 @@ constexpr KeyNameIndex<Blocks> build_key_name_index(std::span<const KeyNameRow> 
     return index;
 }
 
+// The number of the first row carrying the code, plus one; 0 for none.
+template <std::size_t Blocks>
+constexpr std::size_t find_key_slot(const KeyNameIndex<Blocks>& index, std::uint16_t code) {
+    return index.slots[index.block_of_high_byte[code >> 8]][code & 0xFFu];
+}
+
 template <std::size_t Blocks>
 constexpr std::string_view find_key_name(const KeyNameIndex<Blocks>& index, std::span<const KeyNameRow> rows,
                                          std::uint16_t code) {
-    const std::size_t block = index.block_of_high_byte[code >> 8];
-    const std::uint16_t slot = index.slots[block][code & 0xFFu];
-    return slot == 0 ? unknown_name : rows[slot - 1u].name;
+    const std::size_t slot = find_key_slot(index, code);
+    return slot == 0 ? unknown_name : rows[slot - 1].name;
 }
 
 // Command ids: one slot for each id from the smallest to the largest that a
@@ -103,15 +108,21 @@ constexpr CommandNameIndex<Slots> build_command_name_index(std::span<const Comma
     return index;
 }
 
+// The number of the first row carrying the id, plus one; 0 for none.
+template <std::size_t Slots>
+constexpr std::size_t find_command_slot(const CommandNameIndex<Slots>& index, std::int16_t id) {
+    const int offset = id - index.first_id;
+    if (offset < 0 || static_cast<std::size_t>(offset) >= Slots) {
+        return 0;
+    }
+    return index.slots[static_cast<std::size_t>(offset)];
+}
+
 template <std::size_t Slots>
 constexpr std::string_view find_command_name(const CommandNameIndex<Slots>& index, std::span<const CommandNameRow> rows,
                                              std::int16_t id) {
-    const int offset = id - index.first_id;
-    if (offset < 0 || static_cast<std::size_t>(offset) >= Slots) {
-        return unknown_name;
-    }
-    const std::uint16_t slot = index.slots[static_cast<std::size_t>(offset)];
-    return slot == 0 ? unknown_name : rows[slot - 1u].name;
+    const std::size_t slot = find_command_slot(index, id);
+    return slot == 0 ? unknown_name : rows[slot - 1].name;
 }
 
 }  // namespace bindlist

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -10,5 +12,20 @@ namespace bindlist {
 
 std::string_view key_name(std::uint16_t key_code);
 std::string_view command_name(std::int16_t command_id);
+
+// The same names held in fixed fields padded with spaces, so that the report
+// copies a whole field at once and then counts only `length` characters.
+template <std::size_t Width>
+struct PaddedName {
+    std::array<char, Width> text{};
+    std::size_t length = 0;
+};
+
+// The key name field of the report's first line, and the widest command name.
+inline constexpr std::size_t key_name_field_width = 18;
+inline constexpr std::size_t command_name_field_width = 32;
+
+const PaddedName<key_name_field_width>& padded_key_name(std::uint16_t key_code);
+const PaddedName<command_name_field_width>& padded_command_name(std::int16_t command_id);
 
 }  // namespace bindlist

@@ -5,7 +5,6 @@
 #include "binding_flags.hpp"
 #include "fixed_format.hpp"
 #include "name_lookup.hpp"
-#include "tables/table_rows.hpp"
 #include "text_buffer.hpp"
 
 namespace bindlist {
@@ -19,8 +18,7 @@ using fixed_format::put_hex4;
 
 // The key name field: every key name fits it, so the first line of an entry
 // always has the same layout.
-constexpr std::size_t key_name_width = 18;
-static_assert(key_name_max_length <= key_name_width);
+constexpr std::size_t key_name_width = key_name_field_width;
 
 // The second line starts with as many spaces as stand before the first
 // line's colon, so the two colons line up and the command name starts under
@@ -29,10 +27,13 @@ constexpr std::string_view command_lead = "                          : ";
 constexpr std::string_view on_menu_end = "; on menu\n";
 
 constexpr std::size_t first_line_length = key_name_width + 8 + 3 + flags_text_length + 1;
-constexpr std::size_t entry_length_max =
-    first_line_length + command_lead.size() + command_name_max_length + 2 + int16_text_max + 1 + on_menu_end.size();
-// The four numbered lines of the header block, without the path.
-constexpr std::size_t header_numbers_length_max = 64 + 5 * int16_text_max;
+// The longest entry, counting the whole command name field and the room a
+// number's copy may run on.
+constexpr std::size_t entry_length_max = first_line_length + command_lead.size() + command_name_field_width + 2 +
+                                         2 * int16_text_max + 1 + on_menu_end.size();
+// The four numbered lines of the header block, without the path: 54
+// characters of text, five numbers, and the room a number's copy may run on.
+constexpr std::size_t header_numbers_length_max = 54 + 6 * int16_text_max;
 
 void print_header_block(TextBuffer& out, std::string_view path, const KeymapHeader& header) {
     out.text("Key mapping file ");
@@ -55,9 +56,10 @@ void print_header_block(TextBuffer& out, std::string_view path, const KeymapHead
 // "                          : %s (%d)" and "; on menu\n" or "\n". Written
 // field by field at fixed places: this runs once per record.
 char* put_entry(char* at, const BindingRecord& record) {
-    const std::string_view key = key_name(record.key_code);
-    std::memset(at, ' ', key_name_width);
-    std::memcpy(at, key.data(), key.size());
+    // Whole padded fields are copied; a command name field may run past the
+    // name, into room that the entry's reservation holds and that the next
+    // characters overwrite.
+    std::memcpy(at, padded_key_name(record.key_code).text.data(), key_name_width);
     at += key_name_width;
     at = put(at, " (");
     at = put_hex4(at, record.key_code);
@@ -71,7 +73,9 @@ char* put_entry(char* at, const BindingRecord& record) {
         return at;
     }
     at = put(at, command_lead);
-    at = put(at, command_name(record.command_id));
+    const auto& command = padded_command_name(record.command_id);
+    std::memcpy(at, command.text.data(), command_name_field_width);
+    at += command.length;
     at = put(at, " (");
     at = put_decimal(at, record.command_id);
     *at++ = ')';
