@@ -26,7 +26,9 @@ constexpr std::size_t key_name_width = key_name_field_width;
 constexpr std::string_view command_lead = "                          : ";
 constexpr std::string_view on_menu_end = "; on menu\n";
 
-constexpr std::size_t first_line_length = key_name_width + 8 + 3 + flags_text_length + 1;
+// The name, " (XXXX) : ", "XX ", the flag column and the line end.
+constexpr std::size_t first_line_length = key_name_width + 10 + 3 + flags_text_length + 1;
+static_assert(first_line_length == 58);
 // The longest entry, counting the whole command name field and the room a
 // number's copy may run on.
 constexpr std::size_t entry_length_max = first_line_length + command_lead.size() + command_name_field_width + 2 +
