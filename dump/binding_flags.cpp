@@ -8,13 +8,23 @@ namespace {
 
 using FlagColumn = std::array<char, flags_text_length>;
 
-constexpr FlagColumn make_column(unsigned bits) {
-    constexpr std::array<std::string_view, 3> words = {"NOREMAP ", "ALTERED ", "ALWAYSUSE "};
+struct FlagSlot {
+    std::uint8_t mask;
+    std::string_view word;  // with its trailing space; a clear bit leaves as many spaces
+};
+
+constexpr std::array<FlagSlot, 3> slots = {{
+    {FLAG_NOREMAP, "NOREMAP "},
+    {FLAG_ALTERED, "ALTERED "},
+    {FLAG_ALWAYSUSE, "ALWAYSUSE "},
+}};
+
+constexpr FlagColumn make_column(unsigned flags) {
     FlagColumn column{};
     std::size_t at = 0;
-    for (std::size_t bit = 0; bit < words.size(); ++bit) {
-        const bool set = ((bits >> bit) & 1u) != 0;
-        for (char c : words[bit]) {
+    for (const FlagSlot& slot : slots) {
+        const bool set = (flags & slot.mask) != 0;
+        for (char c : slot.word) {
             column[at++] = set ? c : ' ';
         }
     }
@@ -33,7 +43,7 @@ constexpr auto columns = [] {
 }  // namespace
 
 std::string_view flags_text(std::uint8_t flags) {
-    const FlagColumn& column = columns[flags & 0x07u];
+    const FlagColumn& column = columns[flags & (FLAG_NOREMAP | FLAG_ALTERED | FLAG_ALWAYSUSE)];
     return {column.data(), column.size()};
 }
 
