@@ -15,6 +15,9 @@
 #                       pipe whose reader leaves after one byte); with full,
 #                       closed and pipe only standard error and the status
 #                       count
+#     --unprivileged    run in a scratch folder that holds denied.kmp, a file
+#                       its user may not read; as root, bindlist runs there
+#                       as the user nobody, since root may read anything
 #   Some ARGs stand for what a build file cannot spell: @empty@ for the empty
 #   argument, @long@ for a name longer than a folder entry may be, @nonutf8@
 #   for a name with bytes that are not UTF-8, and @fifo@ for a FIFO with a
@@ -25,6 +28,7 @@ emulator=()
 crlf=0
 dir=.
 stdout_mode=file
+unprivileged=0
 binary=
 expect=
 status=
@@ -37,6 +41,7 @@ while [ $# -gt 0 ]; do
     --expect) expect=$2; shift 2 ;;
     --status) status=$2; shift 2 ;;
     --stdout) stdout_mode=$2; shift 2 ;;
+    --unprivileged) unprivileged=1; shift ;;
     --) shift; break ;;
     *) echo "check.sh: unknown option $1" >&2; exit 2 ;;
     esac
@@ -92,6 +97,17 @@ check_status() {  # what, got
 
 cd "$dir" || exit 2
 dir=$(pwd)
+if [ "$unprivileged" = 1 ]; then
+    chmod 755 "$scratch"
+    cp "$dir/three_records.kmp" "$scratch/denied.kmp"
+    chmod 000 "$scratch/denied.kmp"
+    if [ "$(id -u)" = 0 ]; then
+        cp "$binary" "$scratch/"
+        binary=$scratch/$(basename "$binary")
+        emulator=(setpriv --reuid=65534 --regid=65534 --clear-groups "${emulator[@]}")
+    fi
+    cd "$scratch" || exit 2
+fi
 case $stdout_mode in
 file)
     feed_fifo
