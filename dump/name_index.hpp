@@ -5,17 +5,14 @@
 #include <cstdint>
 #include <limits>
 #include <span>
-#include <string_view>
 
 #include "tables/table_rows.hpp"
 
 // Indexes from a key code or a command id to the first table row that carries
-// it, built from the tables at compile time. Every lookup gives what a scan
-// of the table from its first row would give, in a few loads instead of up to
-// 413 comparisons.
+// it, built from the tables at compile time. Every lookup finds the row that a
+// scan of the table from its first row would find, in a few loads instead of
+// up to 413 comparisons.
 namespace bindlist {
-
-inline constexpr std::string_view unknown_name = "Unknown";
 
 // Key codes, in two levels: the code's high byte picks a block of 256 slots
 // (block 0 is empty and shared by every high byte no row uses), the low byte
@@ -64,13 +61,6 @@ constexpr std::size_t find_key_slot(const KeyNameIndex<Blocks>& index, std::uint
     return index.slots[index.block_of_high_byte[code >> 8]][code & 0xFFu];
 }
 
-template <std::size_t Blocks>
-constexpr std::string_view find_key_name(const KeyNameIndex<Blocks>& index, std::span<const KeyNameRow> rows,
-                                         std::uint16_t code) {
-    const std::size_t slot = find_key_slot(index, code);
-    return slot == 0 ? unknown_name : rows[slot - 1].name;
-}
-
 // Command ids: one slot for each id from the smallest to the largest that a
 // row carries, holding the row number plus one, or 0.
 template <std::size_t Slots>
@@ -116,13 +106,6 @@ constexpr std::size_t find_command_slot(const CommandNameIndex<Slots>& index, st
         return 0;
     }
     return index.slots[static_cast<std::size_t>(offset)];
-}
-
-template <std::size_t Slots>
-constexpr std::string_view find_command_name(const CommandNameIndex<Slots>& index, std::span<const CommandNameRow> rows,
-                                             std::int16_t id) {
-    const std::size_t slot = find_command_slot(index, id);
-    return slot == 0 ? unknown_name : rows[slot - 1].name;
 }
 
 }  // namespace bindlist

@@ -16,7 +16,8 @@ constexpr auto key_index = build_key_name_index<key_index_blocks(key_rows)>(key_
 constexpr auto command_index = build_command_name_index<command_index_slots(command_rows)>(command_rows);
 
 static_assert(key_name_max_length <= key_name_field_width);
-static_assert(command_name_max_length <= command_name_field_width);
+
+constexpr std::string_view unknown_name = "Unknown";
 
 // Field 0 holds "Unknown"; field n the name of row n - 1, as the indexes
 // number their slots.
@@ -38,7 +39,7 @@ constexpr std::array<PaddedName<Width>, Rows + 1> padded_names(const std::array<
 }
 
 constexpr auto key_fields = padded_names<key_name_field_width>(key_name_table);
-constexpr auto command_fields = padded_names<command_name_field_width>(command_name_table);
+constexpr auto command_fields = padded_names<command_name_max_length>(command_name_table);
 
 }  // namespace
 
@@ -46,7 +47,7 @@ const PaddedName<key_name_field_width>& padded_key_name(std::uint16_t key_code) 
     return key_fields[find_key_slot(key_index, key_code)];
 }
 
-const PaddedName<command_name_field_width>& padded_command_name(std::int16_t command_id) {
+const PaddedName<command_name_max_length>& padded_command_name(std::int16_t command_id) {
     return command_fields[find_command_slot(command_index, command_id)];
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "tables/table_rows.hpp"
+
 // The names the report prints: the name of the first table row that carries
 // the whole 16-bit code or id, else "Unknown". The text lives as long as the
 // program.
@@ -21,11 +23,11 @@ struct PaddedName {
     std::size_t length = 0;
 };
 
-// The key name field of the report's first line, and the widest command name.
+// The key name field of the report's first line; command names are padded
+// to the longest a command name may be.
 inline constexpr std::size_t key_name_field_width = 18;
-inline constexpr std::size_t command_name_field_width = 32;
 
 const PaddedName<key_name_field_width>& padded_key_name(std::uint16_t key_code);
-const PaddedName<command_name_field_width>& padded_command_name(std::int16_t command_id);
+const PaddedName<command_name_max_length>& padded_command_name(std::int16_t command_id);
 
 }  // namespace bindlist

@@ -5,6 +5,7 @@
 #include "binding_flags.hpp"
 #include "fixed_format.hpp"
 #include "name_lookup.hpp"
+#include "tables/table_rows.hpp"
 #include "text_buffer.hpp"
 
 namespace bindlist {
@@ -16,10 +17,6 @@ using fixed_format::put_decimal;
 using fixed_format::put_hex2;
 using fixed_format::put_hex4;
 
-// The key name field: every key name fits it, so the first line of an entry
-// always has the same layout.
-constexpr std::size_t key_name_width = key_name_field_width;
-
 // The second line starts with as many spaces as stand before the first
 // line's colon, so the two colons line up and the command name starts under
 // the flags byte.
@@ -27,12 +24,12 @@ constexpr std::string_view command_lead = "                          : ";
 constexpr std::string_view on_menu_end = "; on menu\n";
 
 // The name, " (XXXX) : ", "XX ", the flag column and the line end.
-constexpr std::size_t first_line_length = key_name_width + 10 + 3 + flags_text_length + 1;
+constexpr std::size_t first_line_length = key_name_field_width + 10 + 3 + flags_text_length + 1;
 static_assert(first_line_length == 58);
 // The longest entry, counting the whole command name field and the room a
 // number's copy may run on.
-constexpr std::size_t entry_length_max = first_line_length + command_lead.size() + command_name_field_width + 2 +
-                                         2 * int16_text_max + 1 + on_menu_end.size();
+constexpr std::size_t entry_length_max =
+    first_line_length + command_lead.size() + command_name_max_length + 2 + 2 * int16_text_max + 1 + on_menu_end.size();
 // The four numbered lines of the header block, without the path: 54
 // characters of text, five numbers, and the room a number's copy may run on.
 constexpr std::size_t header_numbers_length_max = 54 + 6 * int16_text_max;
@@ -61,8 +58,8 @@ char* put_entry(char* at, const BindingRecord& record) {
     // Whole padded fields are copied; a command name field may run past the
     // name, into room that the entry's reservation holds and that the next
     // characters overwrite.
-    std::memcpy(at, padded_key_name(record.key_code).text.data(), key_name_width);
-    at += key_name_width;
+    std::memcpy(at, padded_key_name(record.key_code).text.data(), key_name_field_width);
+    at += key_name_field_width;
     at = put(at, " (");
     at = put_hex4(at, record.key_code);
     at = put(at, ") : ");
@@ -76,7 +73,7 @@ char* put_entry(char* at, const BindingRecord& record) {
     }
     at = put(at, command_lead);
     const auto& command = padded_command_name(record.command_id);
-    std::memcpy(at, command.text.data(), command_name_field_width);
+    std::memcpy(at, command.text.data(), command_name_max_length);
     at += command.length;
     at = put(at, " (");
     at = put_decimal(at, record.command_id);

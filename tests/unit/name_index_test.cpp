@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "tables/command_name_table.hpp"
 #include "tables/key_name_table.hpp"
@@ -29,6 +30,24 @@ std::string_view scan_commands(std::span<const CommandNameRow> rows, std::int16_
         }
     }
     return "Unknown";
+}
+
+// The name a slot stands for, as the report's lookups turn it into text.
+template <typename Row>
+constexpr std::string_view name_of(std::span<const Row> rows, std::size_t slot) {
+    return slot == 0 ? "Unknown" : rows[slot - 1].name;
+}
+
+template <std::size_t Blocks>
+constexpr std::string_view find_key_name(const KeyNameIndex<Blocks>& index, std::span<const KeyNameRow> rows,
+                                         std::uint16_t code) {
+    return name_of(rows, find_key_slot(index, code));
+}
+
+template <std::size_t Slots>
+constexpr std::string_view find_command_name(const CommandNameIndex<Slots>& index, std::span<const CommandNameRow> rows,
+                                             std::int16_t id) {
+    return name_of(rows, find_command_slot(index, id));
 }
 
 template <std::size_t N>
