@@ -2,8 +2,10 @@
 // plain copy of the same report bytes as the reference beside them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "dump/name_lookup.hpp"
 #include "dump/report.hpp"
 #include "dump/text_sink.hpp"
+#include "tests/support/keymap_bytes.hpp"
 
 namespace {
 
@@ -35,19 +38,10 @@ struct StringSink final : TextSink {
 std::vector<std::uint8_t> largest_body() {
     std::vector<std::uint8_t> body;
     for (unsigned i = 0; i < 32767; ++i) {
-        const unsigned code = 0x7000 + i;
-        const unsigned command = 100 + (i % 124) * 50;
-        const std::uint8_t record[10] = {static_cast<std::uint8_t>(code),
-                                         static_cast<std::uint8_t>(code >> 8),
-                                         0,
-                                         0,
-                                         0,
-                                         0,
-                                         static_cast<std::uint8_t>(command),
-                                         static_cast<std::uint8_t>(command >> 8),
-                                         static_cast<std::uint8_t>(i),
-                                         1};
-        body.insert(body.end(), record, record + 10);
+        testing::append_record(body, {.key_code = static_cast<std::uint16_t>(0x7000 + i),
+                                      .command_id = static_cast<std::uint16_t>(100 + (i % 124) * 50),
+                                      .flags = static_cast<std::uint8_t>(i),
+                                      .on_menu = 1});
     }
     return body;
 }
@@ -66,7 +60,7 @@ void BM_Report(benchmark::State& state) {
     const KeymapHeader header = largest_header();
     for (auto _ : state) {
         CountingSink sink;
-        print_report(sink, "largest.kmp", header, body);
+        print_report(sink, "largest.kmp", header, BindingRecords(body));
         benchmark::DoNotOptimize(sink.characters);
     }
     state.SetItemsProcessed(state.iterations() * 32767);
@@ -76,7 +70,8 @@ BENCHMARK(BM_Report);
 // The reference: copying the finished report's bytes in the same chunks.
 void BM_CopyReportBytes(benchmark::State& state) {
     StringSink report;
-    print_report(report, "largest.kmp", largest_header(), largest_body());
+    const std::vector<std::uint8_t> body = largest_body();
+    print_report(report, "largest.kmp", largest_header(), BindingRecords(body));
     std::vector<char> chunk(64 * 1024);
     for (auto _ : state) {
         CountingSink sink;

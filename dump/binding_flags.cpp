@@ -8,21 +8,18 @@ namespace {
 
 using FlagColumn = std::array<char, flags_text_length>;
 
-struct FlagSlot {
-    std::uint8_t mask;
-    std::string_view word;  // with its trailing space; a clear bit leaves as many spaces
-};
-
-constexpr std::array<FlagSlot, 3> slots = {{
-    {FLAG_NOREMAP, "NOREMAP "},
-    {FLAG_ALTERED, "ALTERED "},
-    {FLAG_ALWAYSUSE, "ALWAYSUSE "},
-}};
+constexpr std::uint8_t worded_bits = [] {
+    unsigned bits = 0;
+    for (const FlagSlot& slot : flag_slots) {
+        bits |= slot.mask;
+    }
+    return static_cast<std::uint8_t>(bits);
+}();
 
 constexpr FlagColumn make_column(unsigned flags) {
     FlagColumn column{};
     std::size_t at = 0;
-    for (const FlagSlot& slot : slots) {
+    for (const FlagSlot& slot : flag_slots) {
         const bool set = (flags & slot.mask) != 0;
         for (char c : slot.word) {
             column[at++] = set ? c : ' ';
@@ -31,9 +28,9 @@ constexpr FlagColumn make_column(unsigned flags) {
     return column;
 }
 
-// One column for each combination of the three worded bits.
+// One column for each combination of the worded bits.
 constexpr auto columns = [] {
-    std::array<FlagColumn, 8> all{};
+    std::array<FlagColumn, worded_bits + 1u> all{};
     for (unsigned bits = 0; bits < all.size(); ++bits) {
         all[bits] = make_column(bits);
     }
@@ -43,7 +40,7 @@ constexpr auto columns = [] {
 }  // namespace
 
 std::string_view flags_text(std::uint8_t flags) {
-    const FlagColumn& column = columns[flags & (FLAG_NOREMAP | FLAG_ALTERED | FLAG_ALWAYSUSE)];
+    const FlagColumn& column = columns[flags & worded_bits];
     return {column.data(), column.size()};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,10 +12,30 @@ inline constexpr std::uint8_t FLAG_ALTERED = 0x02;
 inline constexpr std::uint8_t FLAG_ALWAYSUSE = 0x04;
 // Bits 3 to 7 have no word; they show only in the flags byte's hex digits.
 
-inline constexpr std::size_t flags_text_length = 26;
+// A slot of the flag column: its bit, and the word with its trailing space
+// that a set bit shows; a clear bit leaves as many spaces.
+struct FlagSlot {
+    std::uint8_t mask;
+    std::string_view word;
+};
 
-// The 26-character flag column: three slots at fixed places, each holding its
-// word and a space when the bit is set, or as many spaces when it is clear.
+inline constexpr std::array<FlagSlot, 3> flag_slots = {{
+    {FLAG_NOREMAP, "NOREMAP "},
+    {FLAG_ALTERED, "ALTERED "},
+    {FLAG_ALWAYSUSE, "ALWAYSUSE "},
+}};
+
+// The column is as wide as its slots together.
+inline constexpr std::size_t flags_text_length = [] {
+    std::size_t length = 0;
+    for (const FlagSlot& slot : flag_slots) {
+        length += slot.word.size();
+    }
+    return length;
+}();
+
+// The flag column: three slots at fixed places, each holding its word and a
+// space when the bit is set, or as many spaces when it is clear.
 std::string_view flags_text(std::uint8_t flags);
 
 }  // namespace bindlist

@@ -92,7 +92,7 @@ int Run::dump(std::span<const char* const> args) {
                            std::to_string(body_size) + ")\n");
     }
 
-    print_report(out_, path, header, {body, body_size});
+    print_report(out_, path, header, BindingRecords({body, body_size}));
     out_.flush();
     if (out_.first_error() != 0) {
         platform_.write_err("bindlist : cannot write output (" + std::to_string(out_.first_error()) + ")\n");

@@ -48,11 +48,19 @@ inline char* put_hex4(char* at, std::uint16_t value) {
     return put_hex2(put_hex2(at, static_cast<std::uint8_t>(value >> 8)), static_cast<std::uint8_t>(value & 0xFF));
 }
 
+// The most characters that put_decimal() below writes from `at` on, its
+// digits' fixed copy included: the sign or the zeros before the digits take
+// at most `min_width` (and the sign alone one), the copy of the digits
+// int16_text_max.
+constexpr std::size_t decimal_room(std::size_t min_width) {
+    return (min_width > 1 ? min_width : 1) + int16_text_max;
+}
+
 // "%d", and with a width "%02d" or "%03d": zero-filled on the left to
-// `min_width` characters (at most 6), the minus sign first and counting
-// toward the width, so -1 gives "-01" at width 3. The digits go out as one
-// fixed copy, so up to 6 characters past the returned end may be written:
-// callers reserve that room, and what follows overwrites it.
+// `min_width` characters, the minus sign first and counting toward the
+// width, so -1 gives "-01" at width 3. The digits go out as one fixed copy,
+// so characters past the returned end may be written, up to decimal_room()
+// from `at`: callers reserve that room, and what follows overwrites it.
 inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1) {
     std::array<char, 2 * int16_text_max> digits{};
     std::size_t first = int16_text_max;  // the digits end where the array's second half starts

@@ -35,6 +35,45 @@ struct BindingRecord {
 KeymapHeader decode_header(std::span<const std::uint8_t, header_size> bytes);
 BindingRecord decode_record(std::span<const std::uint8_t, record_size> bytes);
 
+// The binding records of a body, in file order, each decoded as it is
+// reached: a view over the body's bytes that keeps no list of its own. A
+// trailing part of a record, which a valid body never has, is not a record.
+class BindingRecords {
+public:
+    class iterator {
+    public:
+        using value_type = BindingRecord;
+        using difference_type = std::ptrdiff_t;
+
+        iterator() = default;
+        explicit iterator(const std::uint8_t* at) : at_(at) {}
+
+        BindingRecord operator*() const { return decode_record(std::span<const std::uint8_t, record_size>(at_, record_size)); }
+        iterator& operator++() {
+            at_ += record_size;
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const iterator&) const = default;
+
+    private:
+        const std::uint8_t* at_ = nullptr;
+    };
+
+    explicit BindingRecords(std::span<const std::uint8_t> body) : body_(body.first(body.size() / record_size * record_size)) {}
+
+    std::size_t size() const { return body_.size() / record_size; }
+    iterator begin() const { return iterator(body_.data()); }
+    iterator end() const { return iterator(body_.data() + body_.size()); }
+
+private:
+    std::span<const std::uint8_t> body_;
+};
+
 // The validity test, in the order that decides it: the header read delivered
 // 18 bytes (header_bytes_read is -1 for a failed read), the signature, format
 // 1, and a body of exactly 10 * key_count bytes (file_length is -1 where the

@@ -16,10 +16,11 @@ namespace bindlist {
 
 // Key codes, in two levels: the code's high byte picks a block of 256 slots
 // (block 0 is empty and shared by every high byte no row uses), the low byte
-// picks the slot, and the slot holds the row number plus one, or 0.
+// picks the slot, and the slot holds the row number plus one, or 0. A table
+// that uses every high byte needs 257 blocks, so block numbers take 16 bits.
 template <std::size_t Blocks>
 struct KeyNameIndex {
-    std::array<std::uint8_t, 256> block_of_high_byte{};
+    std::array<std::uint16_t, 256> block_of_high_byte{};
     std::array<std::array<std::uint16_t, 256>, Blocks> slots{};
 };
 
@@ -45,7 +46,7 @@ constexpr KeyNameIndex<Blocks> build_key_name_index(std::span<const KeyNameRow> 
         const std::uint16_t code = rows[row].code;
         auto high = static_cast<std::size_t>(code >> 8);
         if (index.block_of_high_byte[high] == 0) {
-            index.block_of_high_byte[high] = static_cast<std::uint8_t>(next_block++);
+            index.block_of_high_byte[high] = static_cast<std::uint16_t>(next_block++);
         }
         std::uint16_t& slot = index.slots[index.block_of_high_byte[high]][code & 0xFFu];
         if (slot == 0) {  // an earlier row with this code wins

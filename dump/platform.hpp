@@ -23,8 +23,9 @@ public:
     virtual std::int64_t read_file(std::uint8_t* into, std::size_t size) = 0;
     virtual void close_file() = 0;
 
-    // One block of exactly `size` bytes (0 included) that lives until the
-    // process ends, or nullptr when there is not enough memory.
+    // One block of exactly `size` bytes (0 included), or nullptr when there is
+    // not enough memory. The block lives as long as the platform or until the
+    // next allocate(), which releases it; the driver asks once per run.
     virtual std::uint8_t* allocate(std::size_t size) = 0;
 
     // Standard output; each gives 0, or the errno of the failed write.

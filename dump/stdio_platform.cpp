@@ -7,45 +7,38 @@
 
 namespace bindlist {
 
-StdioPlatform::~StdioPlatform() {
-    close_file();
-}
-
 int StdioPlatform::open_file(const char* path) {
     errno = 0;
-    file_ = std::fopen(path, "rb");
+    file_.reset(std::fopen(path, "rb"));
     if (file_ == nullptr) {
         return errno;
     }
     // Unbuffered: the header read asks the system for 18 bytes, not a block.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
     return 0;
 }
 
 std::int64_t StdioPlatform::file_length() {
-    if (seek_to(file_, SEEK_END) != 0) {
+    if (seek_to(file_.get(), SEEK_END) != 0) {
         return -1;
     }
-    const std::int64_t length = tell_position(file_);
-    if (seek_to(file_, SEEK_SET) != 0) {
+    const std::int64_t length = tell_position(file_.get());
+    if (seek_to(file_.get(), SEEK_SET) != 0) {
         return -1;
     }
     return length;
 }
 
 std::int64_t StdioPlatform::read_file(std::uint8_t* into, std::size_t size) {
-    const std::size_t delivered = std::fread(into, 1, size, file_);
-    if (delivered != size && std::ferror(file_) != 0) {
+    const std::size_t delivered = std::fread(into, 1, size, file_.get());
+    if (delivered != size && std::ferror(file_.get()) != 0) {
         return -1;
     }
     return static_cast<std::int64_t>(delivered);
 }
 
 void StdioPlatform::close_file() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+    file_.reset();
 }
 
 std::uint8_t* StdioPlatform::allocate(std::size_t size) {
@@ -55,7 +48,7 @@ std::uint8_t* StdioPlatform::allocate(std::size_t size) {
 
 int StdioPlatform::write_out(std::string_view text) {
     errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) {
         return errno != 0 ? errno : EIO;
     }
     return 0;
@@ -63,15 +56,17 @@ int StdioPlatform::write_out(std::string_view text) {
 
 int StdioPlatform::flush_out() {
     errno = 0;
-    if (std::fflush(stdout) != 0) {
+    if (std::fflush(out_) != 0) {
         return errno != 0 ? errno : EIO;
     }
-    return 0;
+    // A write that failed earlier leaves the stream's error mark, even where
+    // the text written after it went out.
+    return std::ferror(out_) != 0 ? EIO : 0;
 }
 
 void StdioPlatform::write_err(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fflush(stderr);
+    std::fwrite(text.data(), 1, text.size(), err_);
+    std::fflush(err_);
 }
 
 }  // namespace bindlist

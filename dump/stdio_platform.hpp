@@ -8,14 +8,17 @@
 namespace bindlist {
 
 // The platform as the C library gives it: a stdio file opened "rb" and left
-// unbuffered, so each read request is one read of exactly the bytes asked
-// for; standard output and standard error as the text streams they are.
+// unbuffered, so a read request goes to the system for exactly the bytes
+// asked for (from a pipe, fread may need several reads to gather them);
+// standard output and standard error as the text streams they are, or the
+// streams a test hands in.
 class StdioPlatform final : public Platform {
 public:
-    StdioPlatform() = default;
+    StdioPlatform() : StdioPlatform(stdout, stderr) {}
+    StdioPlatform(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
     StdioPlatform(const StdioPlatform&) = delete;
     StdioPlatform& operator=(const StdioPlatform&) = delete;
-    ~StdioPlatform();
+    ~StdioPlatform() = default;
 
     int open_file(const char* path) override;
     std::int64_t file_length() override;
@@ -27,8 +30,15 @@ public:
     void write_err(std::string_view text) override;
 
 private:
-    std::FILE* file_ = nullptr;
+    struct CloseFile {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    // Closes itself on every path the run may end by.
+    std::unique_ptr<std::FILE, CloseFile> file_;
     std::unique_ptr<std::uint8_t[]> block_;
+    std::FILE* out_;
+    std::FILE* err_;
 };
 
 }  // namespace bindlist

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -24,21 +25,28 @@ public:
 
     // Makes room for `size` more characters; `size` is at most `capacity`.
     void reserve(std::size_t size) {
+        assert(size <= capacity);
         if (capacity - used_ < size) {
             flush();
         }
+        reserved_end_ = used_ + size;
     }
 
     char* cursor() { return chars_.data() + used_; }
-    void advance_to(const char* end) { used_ = static_cast<std::size_t>(end - chars_.data()); }
+    // Takes the text up to `end`, which must lie inside the last reservation.
+    void advance_to(const char* end) {
+        assert(end >= cursor() && end <= chars_.data() + reserved_end_);
+        used_ = static_cast<std::size_t>(end - chars_.data());
+    }
 
     // Text of any length; what does not fit the chunk goes straight on.
     void text(std::string_view text) {
-        reserve(text.size());
         if (text.size() > capacity) {
+            flush();
             sink_.write(text);
             return;
         }
+        reserve(text.size());
         std::memcpy(cursor(), text.data(), text.size());
         used_ += text.size();
     }
@@ -53,6 +61,7 @@ public:
 private:
     TextSink& sink_;
     std::size_t used_ = 0;
+    std::size_t reserved_end_ = 0;
     std::array<char, capacity> chars_;
 };
 

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(body.size() == body_length(header));
 
     testing::StringSink sink;
-    print_report(sink, "fuzz.kmp", header, body);
+    print_report(sink, "fuzz.kmp", header, BindingRecords(body));
 
     const std::string_view text = sink.text;
     std::size_t at = 0;

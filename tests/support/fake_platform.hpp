@@ -27,9 +27,11 @@ public:
     // most what is asked) or -1 for a failed read.
     std::deque<std::int64_t> read_results;
     bool allocation_fails = false;
-    // Every write to standard output fails with this errno, from the n-th on.
+    // Writes to standard output fail with this errno from the n-th on
+    // (counted from 1), or only the n-th where out_fails_once is set.
     int out_error = 0;
     int out_fails_from_write = 0;
+    bool out_fails_once = false;
     int flush_error = 0;
 
     std::string out;
@@ -81,7 +83,8 @@ public:
     int write_out(std::string_view text) override {
         calls.emplace_back("out");
         ++out_writes_;
-        if (out_error != 0 && out_writes_ >= out_fails_from_write) {
+        const bool fails = out_fails_once ? out_writes_ == out_fails_from_write : out_writes_ >= out_fails_from_write;
+        if (out_error != 0 && fails) {
             return out_error;
         }
         out.append(text);

@@ -35,7 +35,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/keymap_bytes.hpp"
+
 namespace {
+
+using bindlist::testing::append_header;
+using bindlist::testing::append_record;
 
 struct Failure {
     std::string message;
@@ -60,15 +65,8 @@ std::uint8_t parse_u8(const std::string& word) {
     return static_cast<std::uint8_t>(parse_number(word, 0, 255));
 }
 
-void put_u16(std::vector<std::uint8_t>& bytes, std::uint16_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
 struct Description {
-    std::array<std::uint8_t, 8> signature = {0x58, 0x4F, 0x4C, 0x4B, 0x6D, 0x50, 0xAD, 0xF4};
-    std::uint16_t format = 1;
-    std::array<std::uint16_t, 3> writer{};
+    bindlist::testing::HeaderFields header;
     std::optional<std::uint16_t> count;
     std::vector<std::uint8_t> records;
     std::size_t record_count = 0;
@@ -77,23 +75,15 @@ struct Description {
 
     void add_record(std::uint16_t code, std::uint16_t command, std::uint8_t flags, std::uint8_t on_menu,
                     std::uint32_t reserved = 0) {
-        put_u16(records, code);
-        for (int shift = 0; shift < 32; shift += 8) {
-            records.push_back(static_cast<std::uint8_t>((reserved >> shift) & 0xFF));
-        }
-        put_u16(records, command);
-        records.push_back(flags);
-        records.push_back(on_menu);
+        append_record(records, {code, reserved, command, flags, on_menu});
         ++record_count;
     }
 
     std::vector<std::uint8_t> bytes() const {
-        std::vector<std::uint8_t> file(signature.begin(), signature.end());
-        put_u16(file, format);
-        for (std::uint16_t part : writer) {
-            put_u16(file, part);
-        }
-        put_u16(file, count ? *count : static_cast<std::uint16_t>(record_count));
+        std::vector<std::uint8_t> file;
+        bindlist::testing::HeaderFields written = header;
+        written.key_count = count ? *count : static_cast<std::uint16_t>(record_count);
+        append_header(file, written);
         file.insert(file.end(), records.begin(), records.end());
         file.insert(file.end(), appended.begin(), appended.end());
         if (cut > file.size()) {
@@ -116,16 +106,16 @@ void apply(Description& file, const std::vector<std::string>& words) {
     if (directive == "signature") {
         expect_words(words, 9, 9);
         for (std::size_t i = 0; i < 8; ++i) {
-            file.signature[i] = parse_u8(words[i + 1]);
+            file.header.signature[i] = parse_u8(words[i + 1]);
         }
     } else if (directive == "format") {
         expect_words(words, 2, 2);
-        file.format = parse_u16(words[1]);
+        file.header.format = parse_u16(words[1]);
     } else if (directive == "writer") {
         expect_words(words, 4, 4);
-        for (std::size_t i = 0; i < 3; ++i) {
-            file.writer[i] = parse_u16(words[i + 1]);
-        }
+        file.header.writer_major = parse_u16(words[1]);
+        file.header.writer_minor = parse_u16(words[2]);
+        file.header.writer_build = parse_u16(words[3]);
     } else if (directive == "count") {
         expect_words(words, 2, 2);
         file.count = parse_u16(words[1]);

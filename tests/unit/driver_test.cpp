@@ -45,7 +45,9 @@ TEST(Driver, UsageUnlessExactlyOneArgument) {
         EXPECT_EQ(platform.out, banner);
         EXPECT_EQ(platform.err, "Usage : bindlist keymapfile\n");
         EXPECT_TRUE(flushed_before_first(platform, "err"));
-        EXPECT_EQ(platform.calls.front(), "out");  // the file is never opened
+        EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(),
+                                 [](const std::string& call) { return call.starts_with("open"); }))
+            << "the file is never opened";
     }
 }
 
@@ -77,7 +79,10 @@ TEST(Driver, InvalidHeaderOnStandardOutput) {
         {"failed length query", valid_file(1), -1, {}},
         {"failed header read", valid_file(1), {}, {-1}},
         {"short header read", valid_file(1), {}, {10}},
-        {"body one byte long",
+        // The length query saw the whole file, which then shrank under the
+        // header read.
+        {"17 header bytes of a 28-byte file", valid_file(1), {}, {17}},
+        {"body one byte short of its record",
          [] {
              auto f = valid_file(1);
              f.pop_back();
@@ -112,17 +117,21 @@ TEST(Driver, AllocationFailure) {
 
 TEST(Driver, BodyReadThatFallsShort) {
     struct Case {
+        unsigned records;
         std::int64_t delivered;
         const char* message;
     };
+    // Counts past 32,767 show whole, not cut to 16 bits.
     const Case cases[] = {
-        {-1, "File is the wrong length (read -1 bytes, expected 30)\n"},
-        {0, "File is the wrong length (read 0 bytes, expected 30)\n"},
-        {29, "File is the wrong length (read 29 bytes, expected 30)\n"},
+        {3, -1, "File is the wrong length (read -1 bytes, expected 30)\n"},
+        {3, 0, "File is the wrong length (read 0 bytes, expected 30)\n"},
+        {3, 29, "File is the wrong length (read 29 bytes, expected 30)\n"},
+        {3277, -1, "File is the wrong length (read -1 bytes, expected 32770)\n"},
+        {32767, 327669, "File is the wrong length (read 327669 bytes, expected 327670)\n"},
     };
     for (const Case& c : cases) {
         FakePlatform platform;
-        platform.file = valid_file(3);
+        platform.file = valid_file(c.records);
         platform.read_results = {18, c.delivered};
         EXPECT_EQ(run(platform, {"k.kmp"}), 1);
         EXPECT_EQ(platform.out, std::string(banner) + c.message);
@@ -130,7 +139,7 @@ TEST(Driver, BodyReadThatFallsShort) {
         // The file is closed before the count is tested.
         const auto close = std::find(platform.calls.begin(), platform.calls.end(), "close");
         ASSERT_NE(close, platform.calls.end());
-        EXPECT_EQ(*(close - 1), "read 30");
+        EXPECT_EQ(*(close - 1), "read " + std::to_string(c.records * 10));
     }
 }
 
@@ -184,6 +193,19 @@ TEST(Driver, FailedWriteIsNotSuccess) {
         EXPECT_EQ(platform.err, "bindlist : cannot write output (28)\n") << c.why;
         EXPECT_EQ(platform.calls.back(), "err") << c.why;
     }
+}
+
+TEST(Driver, WriteThatFailsOnceIsNotSuccess) {
+    // A moment of full disk, or EAGAIN on a pipe: the writes after it go
+    // through, the report has lost a chunk all the same.
+    FakePlatform platform;
+    platform.file = valid_file(1200);
+    platform.out_error = 11;
+    platform.out_fails_from_write = 2;
+    platform.out_fails_once = true;
+    EXPECT_EQ(run(platform, {"k.kmp"}), 1);
+    EXPECT_EQ(platform.err, "bindlist : cannot write output (11)\n");
+    EXPECT_GT(std::count(platform.calls.begin(), platform.calls.end(), "out"), 2);
 }
 
 TEST(Driver, FirstWriteErrorIsTheOneReported) {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "dump/binding_flags.hpp"
+#include "dump/name_lookup.hpp"
+#include "dump/text_buffer.hpp"
 #include "tests/support/keymap_bytes.hpp"
 #include "tests/support/string_sink.hpp"
 
@@ -35,7 +39,7 @@ std::string report(const std::vector<std::vector<std::uint8_t>>& records, const 
         body.insert(body.end(), record.begin(), record.end());
     }
     StringSink sink;
-    print_report(sink, path, header, body);
+    print_report(sink, path, header, BindingRecords(body));
     return sink.text;
 }
 
@@ -169,16 +173,79 @@ TEST(Report, RecordsInFileOrderWithNothingAfter) {
               "Up                 (8026) : 00                           \n");
 }
 
-TEST(Report, LargeReportReachesTheSinkInFewWrites) {
-    std::vector<std::vector<std::uint8_t>> records(32767, record_bytes(0x800D, 3300, 0x07, 1));
-    std::vector<std::uint8_t> body;
-    for (const auto& record : records) {
-        body.insert(body.end(), record.begin(), record.end());
+// The report as printf would format it, from the lookups rather than the
+// report's padded fields.
+std::string reference_header_block(const std::string& path, const KeymapHeader& header) {
+    char line[128];
+    std::string text = "Key mapping file " + path + "\n\n";
+    std::snprintf(line, sizeof line, "File format %d\n", header.format_version);
+    text += line;
+    std::snprintf(line, sizeof line, "Written by XOL %d.%02d.%03d\n", header.writer_major, header.writer_minor,
+                  header.writer_build);
+    text += line;
+    std::snprintf(line, sizeof line, "File contains %d keys\n\n", header.key_count);
+    return text + line;
+}
+
+std::string reference_entries(const std::vector<std::uint8_t>& body) {
+    std::string text;
+    char line[128];
+    for (const BindingRecord record : BindingRecords(body)) {
+        std::snprintf(line, sizeof line, "%-18s (%04X) : %02X %s\n", std::string(key_name(record.key_code)).c_str(),
+                      record.key_code, record.flags, std::string(flags_text(record.flags)).c_str());
+        text += line;
+        if (record.command_id != 0) {
+            std::snprintf(line, sizeof line, "                          : %s (%d)%s",
+                          std::string(command_name(record.command_id)).c_str(), record.command_id,
+                          record.on_menu != 0 ? "; on menu\n" : "\n");
+            text += line;
+        }
     }
+    return text;
+}
+
+// The longest entries there are: the longest key name, all three flag words,
+// and a bound command on the menu, with the longest command name or a
+// negative id of the most digits.
+std::vector<std::uint8_t> longest_entries(std::size_t count) {
+    const unsigned commands[] = {1050, 0x8000, 2550, 0xFFFF, 1100, 0x8001};
+    std::vector<std::uint8_t> body;
+    for (std::size_t i = 0; i < count; ++i) {
+        testing::append_record(body, {.key_code = 0xE027,
+                                      .command_id = static_cast<std::uint16_t>(commands[i % std::size(commands)]),
+                                      .flags = 0xFF,
+                                      .on_menu = static_cast<std::uint8_t>(i % 2 == 0 ? 1 : 255)});
+    }
+    return body;
+}
+
+TEST(Report, EntriesAtEveryOffsetAroundTheChunkEnd) {
+    // Longer than one chunk; paths of every length up to more than the
+    // longest entry move the chunk's end through every place of an entry.
+    const std::vector<std::uint8_t> body = longest_entries(700);
+    const KeymapHeader header = header_with(700, -32768, -1, -32768);
+    const std::string entries_text = reference_entries(body);
+    ASSERT_GT(entries_text.size(), TextBuffer::capacity);
+    for (std::size_t length = 0; length <= 160; ++length) {
+        const std::string path(length, 'p');
+        StringSink sink;
+        print_report(sink, path, header, BindingRecords(body));
+        ASSERT_EQ(sink.text, reference_header_block(path, header) + entries_text) << "path of " << length;
+    }
+}
+
+TEST(Report, LargeReportReachesTheSinkWholeInFewWrites) {
+    std::vector<std::uint8_t> body;
+    for (unsigned i = 0; i < 32767; ++i) {
+        testing::append_record(body, {.key_code = static_cast<std::uint16_t>(i * 7),
+                                      .command_id = static_cast<std::uint16_t>(i * 50),
+                                      .flags = static_cast<std::uint8_t>(i),
+                                      .on_menu = static_cast<std::uint8_t>(i % 3)});
+    }
+    const KeymapHeader header = header_with(32767, 3, 10, 412);
     StringSink sink;
-    print_report(sink, "big.kmp", header_with(32767), body);
-    // 90 characters of header block; entries of 58 and 52 characters.
-    EXPECT_EQ(sink.text.size(), 90u + 32767u * (58u + 52u));
+    print_report(sink, "big.kmp", header, BindingRecords(body));
+    EXPECT_EQ(sink.text, reference_header_block("big.kmp", header) + reference_entries(body));
     EXPECT_LT(sink.writes, 100);
 }
 
