@@ -1,6 +1,5 @@
 #include "report.hpp"
 
-#include <array>
 #include <cassert>
 #include <cstring>
 
@@ -21,11 +20,10 @@ namespace layout = report_layout;
 
 static_assert(layout::entry_room_max <= TextBuffer::capacity);
 
-// "%d", "%02d" or "%03d" as text of its own.
+// "%d", "%02d" or "%03d", in the room its conversion may take.
 void decimal_text(TextBuffer& out, std::int16_t value, std::size_t min_width = 1) {
-    std::array<char, fixed_format::decimal_room(3)> digits{};
-    assert(fixed_format::decimal_room(min_width) <= digits.size());
-    out.text({digits.data(), static_cast<std::size_t>(put_decimal(digits.data(), value, min_width) - digits.data())});
+    out.reserve(fixed_format::decimal_room(min_width));
+    out.advance_to(put_decimal(out.cursor(), value, min_width));
 }
 
 // Runs once per report, so plain text calls do.

@@ -29,7 +29,9 @@ public:
         if (capacity - used_ < size) {
             flush();
         }
+#ifndef NDEBUG
         reserved_end_ = used_ + size;
+#endif
     }
 
     char* cursor() { return chars_.data() + used_; }
@@ -61,7 +63,9 @@ public:
 private:
     TextSink& sink_;
     std::size_t used_ = 0;
-    std::size_t reserved_end_ = 0;
+#ifndef NDEBUG
+    std::size_t reserved_end_ = 0;  // where the last reservation ends
+#endif
     std::array<char, capacity> chars_;
 };
 

@@ -87,6 +87,36 @@ constexpr auto commands_with_duplicates = std::to_array<CommandNameRow>({
     {32767, "Highest"},
 });
 
+// Two rows in every block of 256 codes: the index needs all 256 blocks and
+// its empty one.
+constexpr auto two_hex_digits = [] {
+    std::array<std::array<char, 2>, 256> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = {"0123456789ABCDEF"[i >> 4], "0123456789ABCDEF"[i & 0xF]};
+    }
+    return names;
+}();
+
+constexpr auto keys_in_every_block = [] {
+    std::array<KeyNameRow, 512> rows{};
+    for (std::size_t high = 0; high < 256; ++high) {
+        const std::string_view name(two_hex_digits[high].data(), 2);
+        rows[2 * high] = {name, static_cast<std::uint16_t>(high << 8 | high)};
+        rows[2 * high + 1] = {name, static_cast<std::uint16_t>(high << 8 | (255 - high))};
+    }
+    return rows;
+}();
+
+TEST(NameIndex, TableThatUsesEveryHighByte) {
+    constexpr std::span<const KeyNameRow> rows(keys_in_every_block);
+    static_assert(key_index_blocks(rows) == 257);
+    static const auto index = build_key_name_index<key_index_blocks(rows)>(rows);
+    for (unsigned code = 0; code <= 0xFFFF; ++code) {
+        const auto key = static_cast<std::uint16_t>(code);
+        ASSERT_EQ(find_key_name(index, rows, key), scan_keys(rows, key)) << std::hex << code;
+    }
+}
+
 TEST(NameIndex, EarliestRowWinsForKeys) {
     constexpr std::span<const KeyNameRow> rows(keys_with_duplicates);
     constexpr auto index = build_key_name_index<key_index_blocks(rows)>(rows);
