@@ -467,7 +467,7 @@ inline constexpr auto key_name_table = std::to_array<KeyNameRow>({
 static_assert(key_name_table.size() == 413);
 static_assert(table_checks::all_distinct(key_name_table, &KeyNameRow::code),
               "a key code carried by two rows would hide the later row");
-static_assert(table_checks::all_distinct(key_name_table, &KeyNameRow::name));
+static_assert(table_checks::all_names_distinct(key_name_table), "two rows of one name");
 static_assert(table_checks::names_fit(key_name_table, key_name_max_length));
 
 }  // namespace bindlist

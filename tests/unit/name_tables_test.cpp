@@ -265,6 +265,17 @@ TEST(CommandNames, NamesAsNumbered) {
     }
 }
 
+TEST(TableChecks, DistinctNamesAndCodes) {
+    constexpr auto distinct = std::to_array<KeyNameRow>({{"A", 1}, {"B", 2}, {"AB", 3}, {"BA", 4}});
+    constexpr auto same_name = std::to_array<KeyNameRow>({{"A", 1}, {"Ctrl-A", 2}, {"B", 3}, {"Ctrl-A", 4}});
+    constexpr auto same_code = std::to_array<KeyNameRow>({{"A", 1}, {"B", 2}, {"C", 1}});
+    static_assert(table_checks::all_names_distinct(distinct));
+    static_assert(!table_checks::all_names_distinct(same_name));
+    static_assert(table_checks::all_distinct(distinct, &KeyNameRow::code));
+    static_assert(!table_checks::all_distinct(same_code, &KeyNameRow::code));
+    static_assert(table_checks::all_names_distinct(std::array<KeyNameRow, 0>{}));
+}
+
 TEST(CommandNames, NamesAreSingleWordsOfLetters) {
     for (const CommandNameRow& row : command_name_table) {
         for (char c : row.name) {
