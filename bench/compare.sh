@@ -7,26 +7,31 @@
 #   2. the shipped sample: no more instructions than cat printing its report;
 #   3. all heap allocations of a run together at most the body's size plus
 #      128 KiB (valgrind's heap summary).
-# Both commands write to /dev/null. Exits 1 if a target is missed.
+# Both commands write to /dev/null. Exits 1 if a target is missed, 2 if a
+# tool it needs is missing (it says which).
 #   bench/compare.sh [ROUNDS]   (default 10 rounds of 30 runs each)
+#   needs: cmake, ninja-build, libbenchmark-dev, hyperfine, valgrind, python3
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-10}
 
+# What it needs, by command and Debian package; Google Benchmark
+# (libbenchmark-dev) is checked when the bench preset is configured.
 need=()
-command -v hyperfine >/dev/null || need+=(hyperfine)
-command -v valgrind >/dev/null || need+=(valgrind)
-command -v python3 >/dev/null || need+=(python3)
+for tool in cmake:cmake ninja:ninja-build hyperfine:hyperfine valgrind:valgrind python3:python3; do
+    command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
+done
 if [ ${#need[@]} -gt 0 ]; then
-    if [ "$(id -u)" = 0 ]; then
-        apt-get install -y --no-install-recommends "${need[@]}" >/dev/null
-    else
-        echo "compare.sh needs: ${need[*]} (apt-get install ${need[*]})" >&2
-        exit 2
-    fi
+    echo "compare.sh needs: ${need[*]} (apt-get install ${need[*]})" >&2
+    exit 2
 fi
 
-cmake --preset bench >/dev/null
+mkdir -p build
+if ! cmake --preset bench >build/bench-configure.log 2>&1; then
+    echo "compare.sh: the bench preset does not configure:" >&2
+    grep -A3 'CMake Error' build/bench-configure.log >&2 || cat build/bench-configure.log >&2
+    exit 2
+fi
 cmake --build --preset bench >/dev/null
 bindlist=build/bench/bindlist
 work=build/bench/compare

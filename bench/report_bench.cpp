@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dump/keymap_file.hpp"
-#include "dump/name_lookup.hpp"
-#include "dump/report.hpp"
-#include "dump/text_sink.hpp"
-#include "tests/support/keymap_bytes.hpp"
+#include "keymap_file.hpp"
+#include "name_lookup.hpp"
+#include "report.hpp"
+#include "text_sink.hpp"
+#include "support/keymap_bytes.hpp"
 
 namespace {
 

@@ -6,4 +6,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         -Wconversion -Wsign-conversion  # every narrowing of a field is spelled out
         -Wshadow
     )
+elseif(MSVC)
+    target_compile_options(bindlist_warnings INTERFACE
+        /W4           # conversions that lose data among them
+        /permissive-  # the standard's rules, not the compiler's old ones
+        /utf-8        # sources and literals are UTF-8
+    )
 endif()

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "name_lookup.hpp"
-#include "tables/command_name_table.hpp"
-#include "tables/key_name_table.hpp"
+#include "command_name_table.hpp"
+#include "key_name_table.hpp"
 
 namespace bindlist {
 namespace {

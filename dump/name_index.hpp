@@ -6,7 +6,7 @@
 #include <limits>
 #include <span>
 
-#include "tables/table_rows.hpp"
+#include "table_rows.hpp"
 
 // Indexes from a key code or a command id to the first table row that carries
 // it, built from the tables at compile time. Every lookup finds the row that a

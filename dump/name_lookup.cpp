@@ -3,8 +3,8 @@
 #include <span>
 
 #include "name_index.hpp"
-#include "tables/command_name_table.hpp"
-#include "tables/key_name_table.hpp"
+#include "command_name_table.hpp"
+#include "key_name_table.hpp"
 
 namespace bindlist {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "binding_flags.hpp"
 #include "fixed_format.hpp"
-#include "tables/table_rows.hpp"
+#include "table_rows.hpp"
 
 // The pieces of a report entry and the room they take. An entry is written
 // at fixed places past the output cursor, so the room reserved for it is

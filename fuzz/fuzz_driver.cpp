@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dump/driver.hpp"
-#include "dump/keymap_file.hpp"
-#include "tests/support/fake_platform.hpp"
+#include "driver.hpp"
+#include "keymap_file.hpp"
+#include "support/fake_platform.hpp"
 
 namespace {
 

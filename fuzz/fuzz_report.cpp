@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "dump/keymap_file.hpp"
-#include "dump/report.hpp"
-#include "tests/support/string_sink.hpp"
+#include "keymap_file.hpp"
+#include "report.hpp"
+#include "support/string_sink.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dump/platform.hpp"
+#include "platform.hpp"
 
 namespace bindlist::testing {
 

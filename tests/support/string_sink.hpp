@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "dump/text_sink.hpp"
+#include "text_sink.hpp"
 
 namespace bindlist::testing {
 

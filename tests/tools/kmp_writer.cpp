@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/keymap_bytes.hpp"
+#include "support/keymap_bytes.hpp"
 
 namespace {
 

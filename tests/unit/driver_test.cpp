@@ -1,4 +1,4 @@
-#include "dump/driver.hpp"
+#include "driver.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fake_platform.hpp"
-#include "tests/support/keymap_bytes.hpp"
+#include "support/fake_platform.hpp"
+#include "support/keymap_bytes.hpp"
 
 namespace bindlist {
 namespace {

@@ -1,4 +1,4 @@
-#include "dump/keymap_file.hpp"
+#include "keymap_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "tests/support/keymap_bytes.hpp"
+#include "support/keymap_bytes.hpp"
 
 namespace bindlist {
 namespace {

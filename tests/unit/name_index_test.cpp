@@ -1,4 +1,4 @@
-#include "dump/name_index.hpp"
+#include "name_index.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "tables/command_name_table.hpp"
-#include "tables/key_name_table.hpp"
+#include "command_name_table.hpp"
+#include "key_name_table.hpp"
 
 namespace bindlist {
 namespace {

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "dump/name_lookup.hpp"
-#include "tables/command_name_table.hpp"
-#include "tables/key_name_table.hpp"
+#include "name_lookup.hpp"
+#include "command_name_table.hpp"
+#include "key_name_table.hpp"
 
 namespace bindlist {
 namespace {

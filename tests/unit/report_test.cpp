@@ -1,4 +1,4 @@
-#include "dump/report.hpp"
+#include "report.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "dump/binding_flags.hpp"
-#include "dump/name_lookup.hpp"
-#include "dump/text_buffer.hpp"
-#include "tests/support/keymap_bytes.hpp"
-#include "tests/support/string_sink.hpp"
+#include "binding_flags.hpp"
+#include "name_lookup.hpp"
+#include "text_buffer.hpp"
+#include "support/keymap_bytes.hpp"
+#include "support/string_sink.hpp"
 
 namespace bindlist {
 namespace {

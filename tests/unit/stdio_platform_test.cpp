@@ -1,7 +1,7 @@
 // The real platform's standard output, on streams that a test can make fail:
 // the driver's tests use the scripted platform, which never reaches this
 // write.
-#include "dump/stdio_platform.hpp"
+#include "stdio_platform.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "dump/driver.hpp"
-#include "tests/support/keymap_bytes.hpp"
+#include "driver.hpp"
+#include "support/keymap_bytes.hpp"
 
 namespace bindlist {
 namespace {

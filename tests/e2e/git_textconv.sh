@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# A key map kept in git and compared through bindlist as a textconv driver,
+# as the manual page shows: after one binding changes, the diff's changed
+# lines are that binding's report lines (and the path line, which names
+# git's temporary copy of the old version).
+#   git_textconv.sh BINDLIST KMP_WRITER SAMPLE_SOURCE
+set -eu
+bindlist=$1 writer=$2 source=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-git.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export HOME=$work GIT_CONFIG_NOSYSTEM=1
+cd "$work"
+git init -q .
+git config user.name bindlist
+git config user.email bindlist@localhost
+git config diff.kmp.textconv "$bindlist"
+echo '*.kmp diff=kmp' >.gitattributes
+"$writer" "$source" keys.kmp
+git add .gitattributes keys.kmp
+git commit -qm "the default key map"
+
+# Enter runs Copy, on the menu, in place of NewLine.
+sed 's/^key 0x800D 3300 0x05 0/key 0x800D 1300 0x05 1/' "$source" >changed.txt
+"$writer" changed.txt keys.kmp
+git diff --no-color >diff.txt
+grep '^[-+]' diff.txt | grep -v -e '^--- ' -e '^+++ ' -e '^[-+]Key mapping file ' >changed_lines.txt || true
+printf '%s\n' '-                          : NewLine (3300)' '+                          : Copy (1300); on menu' >want.txt
+if ! cmp -s want.txt changed_lines.txt; then
+    echo "FAIL: the diff's changed lines differ (- expected, + got):"
+    diff -u want.txt changed_lines.txt | sed -n '3,$p'
+    echo "the whole diff:"
+    cat diff.txt
+    exit 1
+fi
