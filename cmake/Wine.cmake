@@ -1,25 +1,50 @@
-# Runs the Windows build's tests under wine. The preset's environment names
-# the prefix, HOME and TMPDIR, all inside the build tree. The prefix is made
-# once, at build time, so that ctest finds it ready; under ctest a persistent
-# wineserver, started first and stopped last, spares every test the wait for
-# pipes that wine's services hold.
-foreach(variable WINEPREFIX HOME TMPDIR)
-    if(NOT DEFINED ENV{${variable}})
-        message(FATAL_ERROR "The Windows tests need ${variable} set; use the windows preset")
-    endif()
-endforeach()
-file(MAKE_DIRECTORY $ENV{HOME} $ENV{TMPDIR})
+# Runs the Windows build's tests under wine. The wine environment (a prefix,
+# HOME and TMPDIR inside the build tree, no debug output, no desktop
+# integration, a UTF-8 locale on the Unix side) is part of the emulator
+# command itself, so every way of running the tests, with the preset or
+# without, uses the build's own prefix and never the user's ~/.wine. The
+# prefix is made once, at build time, so that ctest finds it ready; under
+# ctest a persistent wineserver, started first and stopped last, spares every
+# test the wait for pipes that wine's services hold.
+find_program(BINDLIST_WINE NAMES wine64 wine HINTS /usr/lib/wine /usr/lib64/wine /opt/wine-stable/bin
+             DOC "wine's loader for 64-bit Windows programs")
+find_program(BINDLIST_WINESERVER NAMES wineserver HINTS /usr/lib/wine /usr/lib64/wine /opt/wine-stable/bin)
+if(NOT BINDLIST_WINE OR NOT BINDLIST_WINESERVER)
+    message(FATAL_ERROR "The Windows tests run under wine: install Debian's wine64 and wine")
+endif()
+
+set(wine_root ${PROJECT_BINARY_DIR}/wine)
+file(MAKE_DIRECTORY ${wine_root}/home ${wine_root}/tmp)
+set(BINDLIST_WINE_ENVIRONMENT
+    WINEPREFIX=${wine_root}/prefix
+    HOME=${wine_root}/home
+    TMPDIR=${wine_root}/tmp
+    WINEDEBUG=-all
+    WINEDLLOVERRIDES=winemenubuilder.exe,mscoree,mshtml,winedbg.exe=d
+    DISPLAY=
+    LC_ALL=C.UTF-8
+)
+# env(1) replaces itself with the program, so the program gets the very
+# streams the test gave, a closed one included.
+find_program(BINDLIST_ENV env REQUIRED)
+set(BINDLIST_WINE_RUN ${BINDLIST_ENV} ${BINDLIST_WINE_ENVIRONMENT})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${BINDLIST_WINE_RUN} ${BINDLIST_WINE})
 
 set(stamp ${PROJECT_BINARY_DIR}/wine-prefix.stamp)
 add_custom_command(OUTPUT ${stamp}
-                   COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/wine.sh prefix ${stamp} ${PROJECT_BINARY_DIR}/wineboot.log
+                   COMMAND ${BINDLIST_WINE_RUN} bash ${PROJECT_SOURCE_DIR}/cmake/wine.sh prefix ${stamp}
+                           ${PROJECT_BINARY_DIR}/wineboot.log ${BINDLIST_WINESERVER} ${BINDLIST_WINE}
                    COMMENT "Creating the wine prefix")
 add_custom_target(wine_prefix ALL DEPENDS ${stamp})
 
-add_test(NAME wine.start COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/wine.sh start ${CMAKE_CROSSCOMPILING_EMULATOR})
-set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine)
-add_test(NAME wine.stop COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/wine.sh stop)
-set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
+function(bindlist_add_wine_fixture)
+    add_test(NAME wine.start COMMAND ${BINDLIST_WINE_RUN} bash ${PROJECT_SOURCE_DIR}/cmake/wine.sh start
+                                     ${BINDLIST_WINESERVER} ${BINDLIST_WINE})
+    set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine)
+    add_test(NAME wine.stop COMMAND ${BINDLIST_WINE_RUN} bash ${PROJECT_SOURCE_DIR}/cmake/wine.sh stop
+                                    ${BINDLIST_WINESERVER})
+    set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
+endfunction()
 
 # Every test of the calling folder runs with the server up.
 function(bindlist_tests_need_wine)

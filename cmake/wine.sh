@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
-# The wine side of the Windows tests; WINEPREFIX, HOME and TMPDIR come from
-# the windows preset.
-#   wine.sh prefix STAMP LOG   make the prefix once, then write STAMP
-#   wine.sh start EMULATOR     start a persistent server and the prefix's services
-#   wine.sh stop               stop the server
+# The wine side of the Windows tests, run inside the wine environment that
+# cmake/Wine.cmake sets.
+#   wine.sh prefix STAMP LOG WINESERVER WINE...   make the prefix once, then write STAMP
+#   wine.sh start WINESERVER WINE...              start a persistent server and the prefix's services
+#   wine.sh stop WINESERVER                       stop the server
 set -u
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-case $1 in
+step=$1
+shift
+case $step in
 prefix)
-    wineboot -i >"$3" 2>&1 && "$wineserver" -w && touch "$2"
+    stamp=$1 log=$2 wineserver=$3
+    shift 3
+    "$@" wineboot -i >"$log" 2>&1 && "$wineserver" -w && touch "$stamp"
     ;;
 start)
+    wineserver=$1
+    shift
     # Nothing of wine's may hold ctest's pipes open after this returns.
     "$wineserver" -p </dev/null >/dev/null 2>&1
-    "$2" cmd /c exit </dev/null >/dev/null 2>&1
+    "$@" cmd /c exit </dev/null >/dev/null 2>&1
     exit 0
     ;;
 stop)
-    "$wineserver" -k </dev/null >/dev/null 2>&1
+    "$1" -k </dev/null >/dev/null 2>&1
     exit 0
     ;;
 *)
-    echo "wine.sh: unknown step $1" >&2
+    echo "wine.sh: unknown step $step" >&2
     exit 2
     ;;
 esac

@@ -4,6 +4,31 @@
 #include "driver.hpp"
 #include "stdio_platform.hpp"
 
+#ifdef _WIN32
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "utf16_text.hpp"
+
+// Windows hands the command line over in UTF-16. The C runtime's char
+// arguments would be in the ANSI code page, where every character outside it
+// becomes '?'; the tool takes each argument as UTF-8 instead.
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::string> texts;
+    for (int i = 1; i < argc; ++i) {
+        texts.push_back(bindlist::utf8_from_utf16(std::wstring_view(argv[i])));
+    }
+    std::vector<const char*> args;
+    for (const std::string& text : texts) {
+        args.push_back(text.c_str());
+    }
+    bindlist::StdioPlatform platform;
+    return bindlist::run_bindlist(platform, args);
+}
+
+#else
+
 int main(int argc, char** argv) {
     // A program started with no argv[0] at all still gets a usage message.
     const std::span<const char* const> args =
@@ -12,3 +37,5 @@ int main(int argc, char** argv) {
     bindlist::StdioPlatform platform;
     return bindlist::run_bindlist(platform, args);
 }
+
+#endif

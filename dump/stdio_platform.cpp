@@ -4,12 +4,27 @@
 #include <new>
 
 #include "file_position.hpp"
+#ifdef _WIN32
+#include <share.h>
+
+#include "utf16_text.hpp"
+#endif
 
 namespace bindlist {
 
 int StdioPlatform::open_file(const char* path) {
+#ifdef _WIN32
+    // The path came from the UTF-16 command line and goes back to it whole.
+    const auto name = utf16_from_utf8<wchar_t>(path);
+    if (!name) {
+        return EILSEQ;
+    }
+    errno = 0;
+    file_.reset(_wfsopen(name->c_str(), L"rb", _SH_DENYNO));
+#else
     errno = 0;
     file_.reset(std::fopen(path, "rb"));
+#endif
     if (file_ == nullptr) {
         return errno;
     }
@@ -47,6 +62,11 @@ std::uint8_t* StdioPlatform::allocate(std::size_t size) {
 }
 
 int StdioPlatform::write_out(std::string_view text) {
+#ifdef _WIN32
+    if (out_console_.attached()) {
+        return out_console_.write(text);
+    }
+#endif
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) {
         return errno != 0 ? errno : EIO;
@@ -65,6 +85,12 @@ int StdioPlatform::flush_out() {
 }
 
 void StdioPlatform::write_err(std::string_view text) {
+#ifdef _WIN32
+    if (err_console_.attached()) {
+        err_console_.write(text);
+        return;
+    }
+#endif
     std::fwrite(text.data(), 1, text.size(), err_);
     std::fflush(err_);
 }

@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "platform.hpp"
+#ifdef _WIN32
+#include "windows_console.hpp"
+#endif
 
 namespace bindlist {
 
@@ -11,11 +14,16 @@ namespace bindlist {
 // unbuffered, so a read request goes to the system for exactly the bytes
 // asked for (from a pipe, fread may need several reads to gather them);
 // standard output and standard error as the text streams they are, or the
-// streams a test hands in.
+// streams a test hands in. On Windows the path, UTF-8 here, is opened by its
+// UTF-16 name, and a stream that is a console is written as characters.
 class StdioPlatform final : public Platform {
 public:
     StdioPlatform() : StdioPlatform(stdout, stderr) {}
+#ifdef _WIN32
+    StdioPlatform(std::FILE* out, std::FILE* err) : out_(out), err_(err), out_console_(out), err_console_(err) {}
+#else
     StdioPlatform(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+#endif
     StdioPlatform(const StdioPlatform&) = delete;
     StdioPlatform& operator=(const StdioPlatform&) = delete;
     ~StdioPlatform() = default;
@@ -39,6 +47,10 @@ private:
     std::unique_ptr<std::uint8_t[]> block_;
     std::FILE* out_;
     std::FILE* err_;
+#ifdef _WIN32
+    WindowsConsole out_console_;
+    WindowsConsole err_console_;
+#endif
 };
 
 }  // namespace bindlist

@@ -9,7 +9,7 @@ emulator=()
 while [ $# -gt 0 ]; do
     case $1 in
     --binary) binary=$2; shift 2 ;;
-    --emulator) [ -n "$2" ] && emulator=("$2"); shift 2 ;;
+    --emulator) [ -n "$2" ] && IFS=";" read -r -a emulator <<<"$2"; shift 2 ;;
     --dir) dir=$2; shift 2 ;;
     *) echo "all_names.sh: unknown option $1" >&2; exit 2 ;;
     esac

@@ -6,7 +6,8 @@
 #
 #   check.sh [options] -- ARGS...
 #     --binary PATH     the bindlist to run
-#     --emulator CMD    run it through CMD (the Windows build under wine)
+#     --emulator CMD    run it through CMD, a command of words joined by ";"
+#                       as CMake lists them (the Windows build under wine)
 #     --crlf            line ends of the expected texts become CR LF
 #     --dir DIR         working folder; ARGS are relative to it
 #     --expect PREFIX   PREFIX.stdout and PREFIX.stderr hold the expected texts
@@ -35,7 +36,7 @@ status=
 while [ $# -gt 0 ]; do
     case $1 in
     --binary) binary=$2; shift 2 ;;
-    --emulator) [ -n "$2" ] && emulator=("$2"); shift 2 ;;
+    --emulator) [ -n "$2" ] && IFS=";" read -r -a emulator <<<"$2"; shift 2 ;;
     --crlf) crlf=1; shift ;;
     --dir) dir=$2; shift 2 ;;
     --expect) expect=$2; shift 2 ;;
