@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driver.hpp"
+#include "utf16_text.hpp"
 #include "support/keymap_bytes.hpp"
 
 namespace bindlist {
@@ -96,6 +97,47 @@ TEST(StdioPlatform, WriteThatFailsOnceIsNotSuccess) {
     EXPECT_EQ(run.err.text, "bindlist : cannot write output (11)\n");
     EXPECT_GT(run.out.writes, 1) << "the writes after the failed one went through";
     std::remove(path.c_str());
+}
+
+#elif defined(_WIN32)
+
+// Windows allows a file name that is not valid UTF-16. Its UTF-8 form keeps
+// the lone surrogate, so the tool opens that very file, and not the one whose
+// name holds U+FFFD in its place.
+TEST(StdioPlatform, NameWithALoneSurrogateOpensThatFile) {
+    const std::string folder = ::testing::TempDir();
+    const std::wstring base(folder.begin(), folder.end());
+    const std::wstring lone = base + L"bindlist_lone_\xD800.kmp";
+    const std::wstring replaced = base + L"bindlist_lone_\xFFFD.kmp";
+    auto write = [](const std::wstring& name, const char* text) {
+        std::FILE* file = _wfopen(name.c_str(), L"wb");
+        if (file == nullptr) {
+            return false;
+        }
+        std::fputs(text, file);
+        return std::fclose(file) == 0;
+    };
+    if (!write(lone, "lone") || !write(replaced, "fffd")) {
+        GTEST_SKIP() << "this system takes no file name with a lone surrogate";
+    }
+    StdioPlatform platform;
+    const std::string path = utf8_from_utf16(std::wstring_view(lone));
+    ASSERT_EQ(platform.open_file(path.c_str()), 0);
+    std::uint8_t bytes[4] = {};
+    ASSERT_EQ(platform.read_file(bytes, sizeof bytes), 4);
+    EXPECT_EQ(std::string(bytes, bytes + 4), "lone");
+    platform.close_file();
+    _wremove(lone.c_str());
+    _wremove(replaced.c_str());
+}
+
+TEST(StdioPlatform, PathThatIsNoTextIsRefused) {
+    StdioPlatform platform;
+    EXPECT_EQ(platform.open_file("keys\xFF.kmp"), EILSEQ);
+}
+
+TEST(StdioPlatform, WriteThatFailsOnceIsNotSuccess) {
+    GTEST_SKIP() << "needs a C library that makes streams from functions (glibc's fopencookie)";
 }
 
 #else

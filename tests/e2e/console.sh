@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs bindlist on a pseudo-terminal, where under wine its two streams are a
+# console, and compares what reaches the terminal with the expected texts:
+# a path must show as the characters that were typed. The terminal is drawn
+# a character at a time with cursor moves and erasures; those are taken out,
+# a move forward stands for the spaces it skips, and spaces at the ends of
+# lines, which the terminal never draws, do not count.
+#
+#   console.sh --emulator CMD --binary PATH --dir DIR --expect PREFIX
+#              --status N -- ARGS...
+set -u
+emulator=()
+while [ $# -gt 0 ]; do
+    case $1 in
+    --binary) binary=$2; shift 2 ;;
+    --emulator) [ -n "$2" ] && IFS=";" read -r -a emulator <<<"$2"; shift 2 ;;
+    --dir) dir=$2; shift 2 ;;
+    --expect) expect=$2; shift 2 ;;
+    --status) status=$2; shift 2 ;;
+    --) shift; break ;;
+    *) echo "console.sh: unknown option $1" >&2; exit 2 ;;
+    esac
+done
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-console.XXXXXX") || exit 2
+trap 'rm -rf "$scratch"' EXIT
+cd "$dir" || exit 2
+
+command=$(printf '%q ' "${emulator[@]}" "$binary" "$@")
+script -qec "$command" /dev/null </dev/null >"$scratch/terminal"
+got_status=$?
+perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\e[()][0-9A-Za-z]//g; s/\r//g; s/ +$//' \
+    "$scratch/terminal" >"$scratch/got"
+cat "$expect.stdout" "$expect.stderr" | sed 's/ *$//' >"$scratch/want"
+
+failed=0
+if [ "$got_status" != "$status" ]; then
+    echo "FAIL: exit status $got_status, expected $status"
+    failed=1
+fi
+if ! cmp -s "$scratch/want" "$scratch/got"; then
+    echo "FAIL: the terminal shows other text (- expected, + got):"
+    diff -u "$scratch/want" "$scratch/got" | sed -n '3,40p' | cat -A
+    failed=1
+fi
+exit $failed
