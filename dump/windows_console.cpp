@@ -1,5 +1,7 @@
 #include "windows_console.hpp"
 
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include <cerrno>

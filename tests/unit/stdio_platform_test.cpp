@@ -10,6 +10,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#ifdef _WIN32
+#include <share.h>
+#endif
 
 #include "driver.hpp"
 #include "utf16_text.hpp"
@@ -110,7 +113,7 @@ TEST(StdioPlatform, NameWithALoneSurrogateOpensThatFile) {
     const std::wstring lone = base + L"bindlist_lone_\xD800.kmp";
     const std::wstring replaced = base + L"bindlist_lone_\xFFFD.kmp";
     auto write = [](const std::wstring& name, const char* text) {
-        std::FILE* file = _wfopen(name.c_str(), L"wb");
+        std::FILE* file = _wfsopen(name.c_str(), L"wb", _SH_DENYNO);
         if (file == nullptr) {
             return false;
         }
