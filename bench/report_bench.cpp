@@ -12,8 +12,8 @@
 #include "keymap_file.hpp"
 #include "name_lookup.hpp"
 #include "report.hpp"
-#include "text_sink.hpp"
 #include "support/keymap_bytes.hpp"
+#include "text_sink.hpp"
 
 namespace {
 

@@ -48,7 +48,9 @@ public:
         iterator() = default;
         explicit iterator(const std::uint8_t* at) : at_(at) {}
 
-        BindingRecord operator*() const { return decode_record(std::span<const std::uint8_t, record_size>(at_, record_size)); }
+        BindingRecord operator*() const {
+            return decode_record(std::span<const std::uint8_t, record_size>(at_, record_size));
+        }
         iterator& operator++() {
             at_ += record_size;
             return *this;
@@ -64,7 +66,8 @@ public:
         const std::uint8_t* at_ = nullptr;
     };
 
-    explicit BindingRecords(std::span<const std::uint8_t> body) : body_(body.first(body.size() / record_size * record_size)) {}
+    explicit BindingRecords(std::span<const std::uint8_t> body)
+        : body_(body.first(body.size() / record_size * record_size)) {}
 
     std::size_t size() const { return body_.size() / record_size; }
     iterator begin() const { return iterator(body_.data()); }

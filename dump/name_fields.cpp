@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "name_lookup.hpp"
 #include "command_name_table.hpp"
 #include "key_name_table.hpp"
+#include "name_lookup.hpp"
 
 namespace bindlist {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "name_index.hpp"
 #include "command_name_table.hpp"
 #include "key_name_table.hpp"
+#include "name_index.hpp"
 
 namespace bindlist {
 namespace {

@@ -48,8 +48,8 @@ inline constexpr std::size_t second_line_room_max =
 inline constexpr std::size_t entry_room_max = first_line_length + second_line_room_max;
 
 static_assert(key_name_max_length <= key_name_field_width, "a key name must fit its field");
-static_assert(command_lead.size() == key_name_field_width + before_key_code.size() + key_code_digits +
-                                         after_key_code.size(),
+static_assert(command_lead.size() ==
+                  key_name_field_width + before_key_code.size() + key_code_digits + after_key_code.size(),
               "the second line's colon must stand under the first line's");
 static_assert(command_lead.ends_with(": ") && after_key_code.ends_with(": "));
 static_assert(first_line_length == 57 + line_end.size(), "the first line is 57 characters and its line end");

@@ -34,7 +34,9 @@ public:
 #endif
     }
 
-    char* cursor() { return chars_.data() + used_; }
+    char* cursor() {
+        return chars_.data() + used_;
+    }
     // Takes the text up to `end`, which must lie inside the last reservation.
     void advance_to(const char* end) {
         assert(end >= cursor() && end <= chars_.data() + reserved_end_);

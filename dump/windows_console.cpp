@@ -4,8 +4,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include <cerrno>
 #include <io.h>
+#include <cerrno>
 
 #include "utf16_text.hpp"
 

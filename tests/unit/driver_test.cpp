@@ -45,9 +45,9 @@ TEST(Driver, UsageUnlessExactlyOneArgument) {
         EXPECT_EQ(platform.out, banner);
         EXPECT_EQ(platform.err, "Usage : bindlist keymapfile\n");
         EXPECT_TRUE(flushed_before_first(platform, "err"));
-        EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(),
-                                 [](const std::string& call) { return call.starts_with("open"); }))
-            << "the file is never opened";
+        EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(), [](const std::string& call) {
+            return call.starts_with("open");
+        })) << "the file is never opened";
     }
 }
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "name_lookup.hpp"
 #include "command_name_table.hpp"
 #include "key_name_table.hpp"
+#include "name_lookup.hpp"
 
 namespace bindlist {
 namespace {

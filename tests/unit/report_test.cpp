@@ -10,9 +10,9 @@
 
 #include "binding_flags.hpp"
 #include "name_lookup.hpp"
-#include "text_buffer.hpp"
 #include "support/keymap_bytes.hpp"
 #include "support/string_sink.hpp"
+#include "text_buffer.hpp"
 
 namespace bindlist {
 namespace {

@@ -15,8 +15,8 @@
 #endif
 
 #include "driver.hpp"
-#include "utf16_text.hpp"
 #include "support/keymap_bytes.hpp"
+#include "utf16_text.hpp"
 
 namespace bindlist {
 namespace {
@@ -27,14 +27,14 @@ namespace {
 std::string write_valid_file(const std::string& name) {
     std::vector<std::uint8_t> bytes = testing::header_bytes(1200);
     for (unsigned i = 0; i < 1200; ++i) {
-        testing::append_record(bytes, {.key_code = static_cast<std::uint16_t>(0x8000 + i), .command_id = 3300, .on_menu = 1});
+        testing::append_record(bytes,
+                               {.key_code = static_cast<std::uint16_t>(0x8000 + i), .command_id = 3300, .on_menu = 1});
     }
     const std::string path = ::testing::TempDir() + name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
-
 
 // A stream that keeps what reaches it; its n-th write to the system fails
 // with EAGAIN, as a non-blocking pipe that is full does, and the writes after
