@@ -16,8 +16,16 @@ prefix)
 start)
     wineserver=$1
     shift
-    # Nothing of wine's may hold ctest's pipes open after this returns.
-    "$wineserver" -p </dev/null >/dev/null 2>&1
+    # A server may still be ending: ctest lists the unit tests of a new
+    # build by running them under wine before this step, and that run's
+    # server lingers for a moment. Asked to persist while it still runs, a
+    # new server would leave, the old one end under the tests' feet, and the
+    # tests start servers of their own while one another run. So: end any
+    # server of this prefix, wait until it is gone, then start the one that
+    # stays. Nothing of wine's may hold ctest's pipes open after this returns.
+    "$wineserver" -k </dev/null >/dev/null 2>&1
+    "$wineserver" -w </dev/null >/dev/null 2>&1
+    "$wineserver" -p </dev/null >/dev/null 2>&1 || { echo "wine.sh: the wine server did not start" >&2; exit 1; }
     "$@" cmd /c exit </dev/null >/dev/null 2>&1
     exit 0
     ;;
