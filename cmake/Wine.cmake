@@ -46,7 +46,8 @@ function(bindlist_add_wine_fixture)
     set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
 endfunction()
 
-# Every test of the calling folder runs with the server up.
+# Every test of the calling folder runs with the server up, and fails
+# rather than hangs should anything of wine's keep its output open.
 function(bindlist_tests_need_wine)
     get_property(tests DIRECTORY PROPERTY TESTS)
     foreach(test IN LISTS tests)
@@ -54,6 +55,6 @@ function(bindlist_tests_need_wine)
         if(NOT required)
             set(required)
         endif()
-        set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED "${required};wine")
+        set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED "${required};wine" TIMEOUT 120)
     endforeach()
 endfunction()

@@ -20,14 +20,23 @@ start)
     # build by running them under wine before this step, and that run's
     # server lingers for a moment. Asked to persist while it still runs, a
     # new server would leave, the old one end under the tests' feet, and the
-    # tests start servers of their own while one another run. So: end any
-    # server of this prefix, wait until it is gone, then start the one that
-    # stays. Nothing of wine's may hold ctest's pipes open after this returns.
-    "$wineserver" -k </dev/null >/dev/null 2>&1
-    "$wineserver" -w </dev/null >/dev/null 2>&1
-    "$wineserver" -p </dev/null >/dev/null 2>&1 || { echo "wine.sh: the wine server did not start" >&2; exit 1; }
-    "$@" cmd /c exit </dev/null >/dev/null 2>&1
-    exit 0
+    # tests start servers of their own, which then hold ctest's pipes. So:
+    # end any server of this prefix, wait until it is gone, start the one
+    # that stays, and see a program run under it; a start that did not take
+    # is tried again, and one that never takes fails here rather than in the
+    # tests. Nothing of wine's may hold ctest's pipes open after this returns.
+    # wineserver -p gives 0 only where it became the server, and 2 where
+    # another one still runs.
+    for attempt in 1 2 3 4 5; do
+        "$wineserver" -k </dev/null >/dev/null 2>&1
+        "$wineserver" -w </dev/null >/dev/null 2>&1
+        if "$wineserver" -p </dev/null >/dev/null 2>&1 && "$@" cmd /c exit </dev/null >/dev/null 2>&1; then
+            exit 0
+        fi
+        echo "wine.sh: the wine server did not come up (attempt $attempt)" >&2
+        sleep 1
+    done
+    exit 1
     ;;
 stop)
     "$1" -k </dev/null >/dev/null 2>&1
