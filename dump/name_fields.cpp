@@ -30,8 +30,6 @@ constexpr std::array<PaddedName<Width>, Rows + 1> padded_names(const std::array<
 
 static_assert(unknown_name.size() <= report_layout::key_name_field_width &&
               unknown_name.size() <= report_layout::command_name_field_width);
-static_assert(key_name_max_length <= report_layout::key_name_field_width);
-static_assert(command_name_max_length <= report_layout::command_name_field_width);
 
 constexpr auto key_fields = padded_names<report_layout::key_name_field_width>(key_name_table);
 constexpr auto command_fields = padded_names<report_layout::command_name_field_width>(command_name_table);

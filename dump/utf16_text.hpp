@@ -91,6 +91,18 @@ inline std::optional<DecodedCharacter> decode_utf8(std::string_view text) {
     return DecodedCharacter{code, length};
 }
 
+// Appends one code point in UTF-16: a surrogate pair above U+FFFF.
+template <typename Unit>
+void append_utf16(std::basic_string<Unit>& out, std::uint32_t code) {
+    if (code >= 0x10000) {
+        const std::uint32_t above = code - 0x10000;
+        out += static_cast<Unit>(0xD800 + (above >> 10));
+        out += static_cast<Unit>(0xDC00 + (above & 0x3FF));
+    } else {
+        out += static_cast<Unit>(code);
+    }
+}
+
 // The UTF-16 of UTF-8 text (surrogates encoded on their own included), or
 // nothing where the bytes are not such text.
 template <typename Unit>
@@ -103,13 +115,7 @@ std::optional<std::basic_string<Unit>> utf16_from_utf8(std::string_view text) {
         if (!character) {
             return std::nullopt;
         }
-        if (character->code >= 0x10000) {
-            const std::uint32_t above = character->code - 0x10000;
-            out += static_cast<Unit>(0xD800 + (above >> 10));
-            out += static_cast<Unit>(0xDC00 + (above & 0x3FF));
-        } else {
-            out += static_cast<Unit>(character->code);
-        }
+        append_utf16(out, character->code);
         text.remove_prefix(character->length);
     }
     return out;

@@ -44,12 +44,8 @@ std::size_t console_text(std::string_view text, std::wstring& out) {
         }
         if (character->code == '\n') {
             out += L"\r\n";
-        } else if (character->code >= 0x10000) {
-            const std::uint32_t above = character->code - 0x10000;
-            out += static_cast<wchar_t>(0xD800 + (above >> 10));
-            out += static_cast<wchar_t>(0xDC00 + (above & 0x3FF));
         } else {
-            out += static_cast<wchar_t>(character->code);
+            append_utf16(out, character->code);
         }
         used += character->length;
     }
