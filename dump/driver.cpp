@@ -1,5 +1,6 @@
 #include "driver.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,11 +9,23 @@
 #include "keymap_file.hpp"
 #include "report.hpp"
 #include "text_sink.hpp"
+#include "version.hpp"
 
 namespace bindlist {
 namespace {
 
-constexpr std::string_view banner = "XOL bindlist utility 1.00.000\n\n";
+// The banner line with the tool's version, and an empty line, put together at
+// compile time so that it goes out in one write.
+constexpr std::string_view banner_lead = "XOL bindlist utility ";
+constexpr std::string_view banner_end = "\n\n";
+constexpr auto banner_chars = [] {
+    std::array<char, banner_lead.size() + version_text.size() + banner_end.size()> chars{};
+    auto at = std::copy(banner_lead.begin(), banner_lead.end(), chars.begin());
+    at = std::copy(version_text.begin(), version_text.end(), at);
+    std::copy(banner_end.begin(), banner_end.end(), at);
+    return chars;
+}();
+constexpr std::string_view banner(banner_chars.data(), banner_chars.size());
 
 // Standard output as the report sees it, remembering the first write that
 // failed so that the run cannot end as a success after losing text.

@@ -1,14 +1,9 @@
-#include <cstddef>
-#include <span>
-
-#include "driver.hpp"
-#include "stdio_platform.hpp"
-
-#ifdef _WIN32
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "driver.hpp"
+#include "stdio_platform.hpp"
 #include "utf16_text.hpp"
 
 // Windows hands the command line over in UTF-16. The C runtime's char
@@ -26,16 +21,3 @@ int wmain(int argc, wchar_t** argv) {
     bindlist::StdioPlatform platform;
     return bindlist::run_bindlist(platform, args);
 }
-
-#else
-
-int main(int argc, char** argv) {
-    // A program started with no argv[0] at all still gets a usage message.
-    const std::span<const char* const> args =
-        argc > 1 ? std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1))
-                 : std::span<const char* const>();
-    bindlist::StdioPlatform platform;
-    return bindlist::run_bindlist(platform, args);
-}
-
-#endif
