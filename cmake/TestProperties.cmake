@@ -35,10 +35,19 @@ endfunction()
 
 if(BINDLIST_TEST_PROPERTIES)
     function(add_test)
-        _add_test(${ARGV})
+        # Each argument is handed on whole, the ones that hold a list or a
+        # semicolon (an emulator command, a shell script) among them.
+        set(call "_add_test(")
+        math(EXPR last "${ARGC} - 1")
+        foreach(i RANGE ${last})
+            string(APPEND call " [==[${ARGV${i}}]==]")
+        endforeach()
+        cmake_language(EVAL CODE "${call})")
         cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME" "")
         if(test_NAME)
-            cmake_language(DEFER CALL bindlist_give_test_properties ${test_NAME})
+            # A deferred call reads its arguments when it runs, so the name
+            # goes in as it is now.
+            cmake_language(EVAL CODE "cmake_language(DEFER CALL bindlist_give_test_properties [==[${test_NAME}]==])")
         endif()
     endfunction()
 endif()
