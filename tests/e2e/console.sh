@@ -9,18 +9,9 @@
 #   console.sh --emulator CMD --binary PATH --dir DIR --expect PREFIX
 #              --status N -- ARGS...
 set -u
-emulator=()
-while [ $# -gt 0 ]; do
-    case $1 in
-    --binary) binary=$2; shift 2 ;;
-    --emulator) [ -n "$2" ] && IFS=";" read -r -a emulator <<<"$2"; shift 2 ;;
-    --dir) dir=$2; shift 2 ;;
-    --expect) expect=$2; shift 2 ;;
-    --status) status=$2; shift 2 ;;
-    --) shift; break ;;
-    *) echo "console.sh: unknown option $1" >&2; exit 2 ;;
-    esac
-done
+. "$(dirname "$0")/options.sh"
+parse_options "$@"
+set -- "${operands[@]}"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-console.XXXXXX") || exit 2
 trap 'rm -rf "$scratch"' EXIT
 cd "$dir" || exit 2
