@@ -31,6 +31,8 @@ public:
     int write_out(std::string_view text) override;
     int flush_out() override;
     void write_err(std::string_view text) override;
+    bool out_is_terminal() override { return out_.is_terminal(); }
+    bool err_is_terminal() override { return err_.is_terminal(); }
 
 private:
     struct CloseFile {

@@ -9,7 +9,10 @@ namespace bindlist {
 // text's bytes as they are, a terminal among its places.
 class OutputStream {
 public:
-    explicit OutputStream(std::FILE* stream) : stream_(stream) {}
+    explicit OutputStream(std::FILE* stream);
+
+    // The stream is a terminal (isatty).
+    bool is_terminal() const { return terminal_; }
 
     // Each gives 0, or the errno of the failed write.
     int write(std::string_view text);
@@ -17,6 +20,7 @@ public:
 
 private:
     std::FILE* stream_;
+    bool terminal_;
 };
 
 }  // namespace bindlist

@@ -15,6 +15,10 @@ class OutputStream {
 public:
     explicit OutputStream(std::FILE* stream);
 
+    // The stream is a console, which acts on escape sequences where its
+    // virtual-terminal processing is on.
+    bool is_terminal() const { return console_ != nullptr; }
+
     // Each gives 0, or the errno of the failed write (EIO where a console
     // took less than it was given).
     int write(std::string_view text);
