@@ -5,7 +5,7 @@
 #
 #   all_names.sh --binary PATH [--emulator CMD] --dir FIXTURES
 set -u
-. "$(dirname "$0")/options.sh"
+. "$(dirname "$0")/common.sh"
 parse_options "$@"
 names=$(cd "$(dirname "$0")/names" && pwd)
 cd "$dir" || exit 2

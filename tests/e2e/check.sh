@@ -6,7 +6,7 @@
 #
 #   check.sh --binary PATH [--emulator CMD] [--crlf] --dir DIR --expect PREFIX
 #            --status N [--stdout MODE] [--unprivileged] -- ARGS...
-#   (the options in options.sh). --stdout is file (default), full
+#   (the options in common.sh). --stdout is file (default), full
 #   (/dev/full), closed, or pipe (a pipe whose reader leaves after one byte);
 #   with full, closed and pipe only standard error and the status count.
 #   --unprivileged runs in a scratch folder that holds denied.kmp, a file its
@@ -17,7 +17,7 @@
 #   for a name with bytes that are not UTF-8, and @fifo@ for a FIFO with a
 #   writer behind it that sends three_records.kmp.
 set -u
-. "$(dirname "$0")/options.sh"
+. "$(dirname "$0")/common.sh"
 parse_options "$@"
 set -- "${operands[@]}"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-e2e.XXXXXX") || exit 2
@@ -54,14 +54,6 @@ expected "$expect.stdout" >"$scratch/want.out"
 expected "$expect.stderr" >"$scratch/want.err"
 cat "$scratch/want.out" "$scratch/want.err" >"$scratch/want.both"
 
-failed=0
-compare() {  # what, wanted file, got file
-    if ! cmp -s "$2" "$3"; then
-        echo "FAIL: $1 differs (- expected, + got):"
-        diff -u "$2" "$3" | sed -n '3,40p' | cat -A
-        failed=1
-    fi
-}
 check_status() {  # what, got
     if [ "$2" != "$status" ]; then
         echo "FAIL: $1 exit status $2, expected $status"

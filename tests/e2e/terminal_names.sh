@@ -6,9 +6,9 @@
 # stream decided by itself. Under wine the two streams are a console.
 #
 #   terminal_names.sh --binary PATH [--emulator CMD] [--crlf] --dir FIXTURES
-#   (the options in options.sh)
+#   (the options in common.sh)
 set -u
-. "$(dirname "$0")/options.sh"
+. "$(dirname "$0")/common.sh"
 parse_options "$@"
 windows=$crlf
 expected_report=$(cd "$(dirname "$0")" && pwd)/expected/three_records.stdout
@@ -67,14 +67,6 @@ trim() {
     if [ "$windows" = 1 ]; then sed 's/ *$//'; else cat; fi
 }
 
-failed=0
-compare() {  # what, wanted file, got file
-    if ! cmp -s "$2" "$3"; then
-        echo "FAIL: $1 (- expected, + got):"
-        diff -u "$2" "$3" | sed -n '3,20p' | cat -A
-        failed=1
-    fi
-}
 
 run=("${emulator[@]}" "$binary")
 for ((i = 0; i < ${#cases[@]}; i += 3)); do

@@ -1,6 +1,8 @@
-# The options that the end-to-end scripts share, sourced by each of them.
-# parse_options reads them into these variables and leaves the ARGS after
-# "--" in `operands`:
+# What the end-to-end scripts share, sourced by each of them: their options
+# and the comparison of a text with the one expected.
+#
+# parse_options reads the options into these variables and leaves the ARGS
+# after "--" in `operands`:
 #   --binary PATH     the bindlist to run
 #   --emulator CMD    run it through CMD, a command of words joined by ";"
 #                     as CMake lists them (wine, or qemu for another host)
@@ -36,4 +38,15 @@ parse_options() {
         esac
     done
     operands=("$@")
+}
+
+# Compares a file with the expected one, byte for byte; a difference is shown
+# with its control characters made visible, and sets `failed`.
+failed=0
+compare() {  # what, wanted file, got file
+    if ! cmp -s "$2" "$3"; then
+        echo "FAIL: $1 differs (- expected, + got):"
+        diff -u "$2" "$3" | sed -n '3,40p' | cat -A
+        failed=1
+    fi
 }
