@@ -16,6 +16,15 @@ set(root ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 set(docdir ${root}/${CPACK_BINDLIST_DOCDIR})
 set(readable OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
+# Debian asks 0755 of a package's folders; the staged ones have whatever the
+# umask of whoever packs let them have.
+file(GLOB_RECURSE folders LIST_DIRECTORIES true ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*)
+foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY ${folder})
+        file(CHMOD ${folder} PERMISSIONS ${readable} OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
+    endif()
+endforeach()
+
 # gzip -9n: the best compression, and neither the name nor the time of the
 # file in the header, so the same file always packs to the same bytes.
 function(compress file)
