@@ -1,5 +1,5 @@
-# Installs the tool and its manual page; on Windows the tool and a plain-text
-# readme with the system's line ends.
+# Installs the tool, its manual page and its licence; on Windows the tool, a
+# plain-text readme and the licence, both with the system's line ends.
 include(GNUInstallDirs)
 
 # The Windows zip holds bindlist.exe at its top, beside its readme.
@@ -19,4 +19,14 @@ if(WIN32)
     install(FILES ${PROJECT_BINARY_DIR}/readme.txt DESTINATION .)
 else()
     install(FILES ${BINDLIST_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# The licence goes with every copy of the tool: beside the readme on Windows,
+# in the documentation folder elsewhere (the Debian package turns it into
+# its copyright file).
+if(WIN32)
+    configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/license.txt @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${PROJECT_BINARY_DIR}/license.txt DESTINATION .)
+else()
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

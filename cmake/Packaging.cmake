@@ -1,5 +1,6 @@
 # Packages: `cpack -G DEB` for Debian, `cpack -G ZIP` for the Windows build.
-set(BINDLIST_MAINTAINER "bindlist developers <bindlist@localhost>" CACHE STRING "The package maintainer")
+# Whoever builds the Debian package names themselves: there is no default.
+set(BINDLIST_MAINTAINER "" CACHE STRING "The package maintainer, as \"Name <address>\"; the Debian package needs one")
 
 set(CPACK_PACKAGE_NAME bindlist)
 set(CPACK_PACKAGE_VENDOR "bindlist developers")
@@ -21,6 +22,30 @@ if(BINDLIST_DPKG_SHLIBDEPS)
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
 endif()
+
+# Debian wants the long description in lines of at most 80 columns, each
+# after a space: the text above is wrapped at 79 here, a word at a time.
+string(REGEX REPLACE " +" ";" words "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION)
+set(line)
+foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" length)
+    if(line AND length GREATER 79)
+        string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION "${line}\n")
+        set(line ${word})
+    elseif(line)
+        string(APPEND line " ${word}")
+    else()
+        set(line ${word})
+    endif()
+endforeach()
+string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION "${line}")
+# The manual page compressed, the copyright file and the changelog are made
+# from the staged files when cpack packs them (cmake/DebianFiles.cmake), so
+# `cmake --install` puts the files in place as they are.
+set(CPACK_BINDLIST_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+set(CPACK_BINDLIST_MANDIR ${CMAKE_INSTALL_MANDIR})
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianFiles.cmake)
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)

@@ -1,7 +1,9 @@
 # What every test of a build needs, given in one place: the fixtures named in
-# BINDLIST_TEST_FIXTURES and the time limit BINDLIST_TEST_TIMEOUT, where the
-# build sets them (cmake/Wine.cmake does: the running wine server, and a
-# limit so that a test fails rather than hangs). add_test() itself hands them
+# BINDLIST_TEST_FIXTURES, the time limit BINDLIST_TEST_TIMEOUT and the output
+# BINDLIST_TEST_SKIP_REGULAR_EXPRESSION that marks a test as skipped, where
+# the build sets them (cmake/Wine.cmake does: the running wine server, and a
+# limit so that a test fails rather than hangs; cmake/NoWine.cmake skips
+# every test where wine is missing). add_test() itself hands them
 # on, so that a test in any folder, a new one included, gets them; each test
 # gets them at the end of its folder, after the folder has set its own
 # fixtures. Tests that gtest_discover_tests lists when ctest starts take the
@@ -12,6 +14,9 @@ if(BINDLIST_TEST_FIXTURES)
 endif()
 if(BINDLIST_TEST_TIMEOUT)
     list(APPEND BINDLIST_TEST_PROPERTIES TIMEOUT ${BINDLIST_TEST_TIMEOUT})
+endif()
+if(BINDLIST_TEST_SKIP_REGULAR_EXPRESSION)
+    list(APPEND BINDLIST_TEST_PROPERTIES SKIP_REGULAR_EXPRESSION "${BINDLIST_TEST_SKIP_REGULAR_EXPRESSION}")
 endif()
 
 # The tests that set a fixture up or clean it up are left as they are.
@@ -30,6 +35,9 @@ function(bindlist_give_test_properties test)
     endif()
     if(BINDLIST_TEST_TIMEOUT)
         set_tests_properties(${test} PROPERTIES TIMEOUT ${BINDLIST_TEST_TIMEOUT})
+    endif()
+    if(BINDLIST_TEST_SKIP_REGULAR_EXPRESSION)
+        set_tests_properties(${test} PROPERTIES SKIP_REGULAR_EXPRESSION "${BINDLIST_TEST_SKIP_REGULAR_EXPRESSION}")
     endif()
 endfunction()
 

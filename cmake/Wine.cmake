@@ -10,7 +10,8 @@ find_program(BINDLIST_WINE NAMES wine64 wine HINTS /usr/lib/wine /usr/lib64/wine
              DOC "wine's loader for 64-bit Windows programs")
 find_program(BINDLIST_WINESERVER NAMES wineserver HINTS /usr/lib/wine /usr/lib64/wine /opt/wine-stable/bin)
 if(NOT BINDLIST_WINE OR NOT BINDLIST_WINESERVER)
-    message(FATAL_ERROR "The Windows tests run under wine: install Debian's wine64 and wine")
+    include(${CMAKE_CURRENT_LIST_DIR}/NoWine.cmake)
+    return()
 endif()
 
 set(wine_root ${PROJECT_BINARY_DIR}/wine)

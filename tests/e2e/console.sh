@@ -17,7 +17,11 @@ trap 'rm -rf "$scratch"' EXIT
 cd "$dir" || exit 2
 
 command=$(printf '%q ' "${emulator[@]}" "$binary" "$@")
-script -qec "$command" /dev/null </dev/null >"$scratch/terminal"
+# script runs the command with $SHELL, or /bin/sh where none is set; printf
+# %q may quote a name as $'...', which only bash reads, so the command runs
+# in the bash that runs this script, whatever the caller's environment; the
+# terminal is of one kind for every caller too.
+SHELL=$BASH TERM=xterm script -qec "$command" /dev/null </dev/null >"$scratch/terminal"
 got_status=$?
 perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\e[()][0-9A-Za-z]//g; s/\r//g; s/ +$//' \
     "$scratch/terminal" >"$scratch/got"
