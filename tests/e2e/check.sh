@@ -10,7 +10,8 @@
 #                       as CMake lists them (the Windows build under wine)
 #     --crlf            line ends of the expected texts become CR LF
 #     --dir DIR         working folder; ARGS are relative to it
-#     --expect PREFIX   PREFIX.stdout and PREFIX.stderr hold the expected texts
+#     --expect PREFIX   PREFIX.stdout and PREFIX.stderr hold the expected texts;
+#                       a missing one fails the check
 #     --status N        the expected exit status
 #     --stdout MODE     file (default), full (/dev/full), closed, or pipe (a
 #                       pipe whose reader leaves after one byte); with full,
@@ -77,6 +78,14 @@ expected() {
         cat "$1"
     fi
 }
+# A missing expected text fails the check, in every mode; read as empty, it
+# would pass a run that writes nothing there.
+for file in "$expect.stdout" "$expect.stderr"; do
+    if [ ! -f "$file" ]; then
+        echo "FAIL: no expected text $file"
+        exit 1
+    fi
+done
 expected "$expect.stdout" >"$scratch/want.out"
 expected "$expect.stderr" >"$scratch/want.err"
 cat "$scratch/want.out" "$scratch/want.err" >"$scratch/want.both"
