@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process figures of bindlist beside cat printing the same report
 # bytes, each printed beside its target:
-#   1. the largest valid file (32,767 records): median wall time at most 1.3
+#   1. the largest valid file (32,767 records): median wall time at most 1.1
 #      times cat's (alternating rounds of hyperfine runs), and at most
-#      8 million instructions (callgrind);
+#      6 million instructions (callgrind);
 #   2. the shipped sample: no more instructions than cat printing its report;
 #   3. all heap allocations of a run together at most the body's size plus
 #      128 KiB (valgrind's heap summary).
@@ -88,14 +88,14 @@ verdict() {  # met?, text
 python3 - "$tool_median" "$cat_median" >"$work/ratio" <<'PY'
 import sys
 tool, cat = map(float, sys.argv[1:])
-print(f"{tool / cat:.3f} {tool * 1e3:.3f} {cat * 1e3:.3f} {1 if tool <= 1.3 * cat else 0}")
+print(f"{tool / cat:.3f} {tool * 1e3:.3f} {cat * 1e3:.3f} {1 if tool <= 1.1 * cat else 0}")
 PY
 read -r ratio tool_ms cat_ms ratio_met <"$work/ratio"
 
 echo "bindlist against cat, largest file: $(stat -c %s "$work/largest.report") report bytes"
-verdict "$ratio_met" "1a. wall time, largest file: median ${tool_ms} ms, cat ${cat_ms} ms: ${ratio}x (target at most 1.3x)"
-verdict $((largest_instructions <= 8000000)) \
-    "1b. instructions, largest file: ${largest_instructions} (target at most 8000000)"
+verdict "$ratio_met" "1a. wall time, largest file: median ${tool_ms} ms, cat ${cat_ms} ms: ${ratio}x (target at most 1.1x)"
+verdict $((largest_instructions <= 6000000)) \
+    "1b. instructions, largest file: ${largest_instructions} (target at most 6000000)"
 verdict $((sample_instructions <= cat_sample_instructions)) \
     "2.  instructions, sample: ${sample_instructions}, cat of its report ${cat_sample_instructions} (target at most cat's)"
 verdict $((heap <= body + 131072)) \

@@ -37,24 +37,14 @@ add_custom_command(OUTPUT ${stamp}
                    COMMENT "Creating the wine prefix")
 add_custom_target(wine_prefix ALL DEPENDS ${stamp})
 
-function(bindlist_add_wine_fixture)
-    add_test(NAME wine.start COMMAND ${BINDLIST_WINE_RUN} bash ${PROJECT_SOURCE_DIR}/cmake/wine.sh start
-                                     ${BINDLIST_WINESERVER} ${BINDLIST_WINE})
-    set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine)
-    add_test(NAME wine.stop COMMAND ${BINDLIST_WINE_RUN} bash ${PROJECT_SOURCE_DIR}/cmake/wine.sh stop
-                                    ${BINDLIST_WINESERVER})
-    set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
-endfunction()
-
-# Every test of the calling folder runs with the server up, and fails
-# rather than hangs should anything of wine's keep its output open.
-function(bindlist_tests_need_wine)
-    get_property(tests DIRECTORY PROPERTY TESTS)
-    foreach(test IN LISTS tests)
-        get_test_property(${test} FIXTURES_REQUIRED required)
-        if(NOT required)
-            set(required)
-        endif()
-        set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED "${required};wine" TIMEOUT 120)
-    endforeach()
-endfunction()
+# A persistent server for the whole test run: every test requires the fixture
+# (cmake/TestProperties.cmake), and fails rather than hangs should anything
+# of wine's keep its output open.
+add_test(NAME wine.start COMMAND ${BINDLIST_WINE_RUN} bash ${PROJECT_SOURCE_DIR}/cmake/wine.sh start
+                                 ${BINDLIST_WINESERVER} ${BINDLIST_WINE})
+set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine)
+add_test(NAME wine.stop COMMAND ${BINDLIST_WINE_RUN} bash ${PROJECT_SOURCE_DIR}/cmake/wine.sh stop
+                                ${BINDLIST_WINESERVER})
+set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
+set(BINDLIST_TEST_FIXTURES wine)
+set(BINDLIST_TEST_TIMEOUT 120)

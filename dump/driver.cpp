@@ -1,5 +1,6 @@
 #include "driver.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,12 +8,40 @@
 
 #include "keymap_file.hpp"
 #include "report.hpp"
+#include "terminal_text.hpp"
 #include "text_sink.hpp"
+#include "version.hpp"
 
 namespace bindlist {
 namespace {
 
-constexpr std::string_view banner = "XOL bindlist utility 1.00.000\n\n";
+// The banner line with the tool's version, and an empty line, put together at
+// compile time so that it goes out in one write.
+constexpr std::string_view banner_lead = "XOL bindlist utility ";
+constexpr std::string_view banner_end = "\n\n";
+constexpr auto banner_chars = [] {
+    std::array<char, banner_lead.size() + version_text.size() + banner_end.size()> chars{};
+    auto at = std::copy(banner_lead.begin(), banner_lead.end(), chars.begin());
+    at = std::copy(version_text.begin(), version_text.end(), at);
+    std::copy(banner_end.begin(), banner_end.end(), at);
+    return chars;
+}();
+constexpr std::string_view banner(banner_chars.data(), banner_chars.size());
+constexpr std::string_view banner_line = banner.substr(0, banner.size() - 1);
+
+constexpr std::string_view usage_line = "Usage : bindlist keymapfile\n";
+
+// After the banner and the usage line, for --help.
+constexpr std::string_view help_text =
+    "\n"
+    "Lists the key bindings stored in an XOL key-map file: for each binding the\n"
+    "key's name and code, its flags, and the name and id of the command bound.\n"
+    "Exit status: 0 after a complete report, 1 after an error, which it reports\n"
+    "in one line. The manual page bindlist(1), or readme.txt beside bindlist.exe\n"
+    "on Windows, tells more. A file named --help opens as ./--help.\n";
+
+// After the banner's line, for --version.
+constexpr std::string_view licence_line = "Distributed under the MIT License.\n";
 
 // Standard output as the report sees it, remembering the first write that
 // failed so that the run cannot end as a success after losing text.
@@ -57,19 +86,46 @@ private:
         return 1;
     }
 
+    // Text that ends the run on standard output as its success: status 0
+    // only where all of it went out.
+    int finish() {
+        out_.flush();
+        if (out_.first_error() != 0) {
+            platform_.write_err("bindlist : cannot write output (" + std::to_string(out_.first_error()) + ")\n");
+            return 1;
+        }
+        return 0;
+    }
+
     Platform& platform_;
     StandardOutput out_;
 };
 
 int Run::dump(std::span<const char* const> args) {
+    // Only as the one argument; any other argument is a path, "-h" and "-"
+    // among them, and a file named --help opens as ./--help.
+    const std::string_view only = args.size() == 1 ? std::string_view(args[0]) : std::string_view();
+    if (only == "--version") {
+        out_.write(banner_line);
+        out_.write(licence_line);
+        return finish();
+    }
     out_.write(banner);
+    if (only == "--help") {
+        out_.write(usage_line);
+        out_.write(help_text);
+        return finish();
+    }
     if (args.size() != 1) {
-        return fail_on_err("Usage : bindlist keymapfile\n");
+        return fail_on_err(usage_line);
     }
     const char* const path = args[0];
 
+    // A terminal shows the path without the control characters that would
+    // drive it; a file or a pipe gets it unchanged.
     if (const int error = platform_.open_file(path); error != 0) {
-        return fail_on_err("bindlist : cannot open '" + std::string(path) + "' (" + std::to_string(error) + ")\n");
+        const std::string shown = platform_.err_is_terminal() ? terminal_safe(path) : std::string(path);
+        return fail_on_err("bindlist : cannot open '" + shown + "' (" + std::to_string(error) + ")\n");
     }
     const std::int64_t file_length = platform_.file_length();
 
@@ -92,13 +148,9 @@ int Run::dump(std::span<const char* const> args) {
                            std::to_string(body_size) + ")\n");
     }
 
-    print_report(out_, path, header, BindingRecords({body, body_size}));
-    out_.flush();
-    if (out_.first_error() != 0) {
-        platform_.write_err("bindlist : cannot write output (" + std::to_string(out_.first_error()) + ")\n");
-        return 1;
-    }
-    return 0;
+    const std::string shown = platform_.out_is_terminal() ? terminal_safe(path) : std::string(path);
+    print_report(out_, shown, header, BindingRecords({body, body_size}));
+    return finish();
 }
 
 }  // namespace

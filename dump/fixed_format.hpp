@@ -48,35 +48,22 @@ inline char* put_hex4(char* at, std::uint16_t value) {
     return put_hex2(put_hex2(at, static_cast<std::uint8_t>(value >> 8)), static_cast<std::uint8_t>(value & 0xFF));
 }
 
-// The most characters that put_decimal() below writes from `at` on, its
-// digits' fixed copy included: the sign or the zeros before the digits take
-// at most `min_width` (and the sign alone one), the copy of the digits
-// int16_text_max.
+// The most characters that put_decimal() below writes: the widest number, or
+// the width it is zero-filled to.
 constexpr std::size_t decimal_room(std::size_t min_width) {
-    return (min_width > 1 ? min_width : 1) + int16_text_max;
+    return min_width > int16_text_max ? min_width : int16_text_max;
 }
 
 // "%d", and with a width "%02d" or "%03d": zero-filled on the left to
 // `min_width` characters, the minus sign first and counting toward the
-// width, so -1 gives "-01" at width 3. The digits go out as one fixed copy,
-// so characters past the returned end may be written, up to decimal_room()
-// from `at`: callers reserve that room, and what follows overwrites it.
+// width, so -1 gives "-01" at width 3.
 inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1) {
-    std::array<char, 2 * int16_text_max> digits{};
-    std::size_t first = int16_text_max;  // the digits end where the array's second half starts
     unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    while (magnitude >= 100) {
-        first -= 2;
-        std::memcpy(&digits[first], decimal_pairs[magnitude % 100].data(), 2);
-        magnitude /= 100;
-    }
-    if (magnitude >= 10) {
-        first -= 2;
-        std::memcpy(&digits[first], decimal_pairs[magnitude].data(), 2);
-    } else {
-        digits[--first] = static_cast<char>('0' + magnitude);
-    }
-    const std::size_t count = int16_text_max - first;
+    const std::size_t count = magnitude >= 10000 ? 5
+                              : magnitude >= 1000 ? 4
+                              : magnitude >= 100  ? 3
+                              : magnitude >= 10   ? 2
+                                                  : 1;
     const std::size_t sign = value < 0 ? 1 : 0;
     if (sign != 0) {
         *at++ = '-';
@@ -85,8 +72,20 @@ inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1
         std::memset(at, '0', min_width - count - sign);
         at += min_width - count - sign;
     }
-    std::memcpy(at, &digits[first], int16_text_max);
-    return at + count;
+    // The digits, from the last one back, two at a time.
+    char* const end = at + count;
+    char* digit = end;
+    while (magnitude >= 100) {
+        digit -= 2;
+        std::memcpy(digit, decimal_pairs[magnitude % 100].data(), 2);
+        magnitude /= 100;
+    }
+    if (magnitude >= 10) {
+        std::memcpy(digit - 2, decimal_pairs[magnitude].data(), 2);
+    } else {
+        digit[-1] = static_cast<char>('0' + magnitude);
+    }
+    return end;
 }
 
 }  // namespace bindlist::fixed_format

@@ -34,6 +34,11 @@ public:
     // Standard error, written through at once.
     virtual void write_err(std::string_view text) = 0;
 
+    // Whether standard output, or standard error, is a terminal, which acts
+    // on the control characters in the text it shows.
+    virtual bool out_is_terminal() = 0;
+    virtual bool err_is_terminal() = 0;
+
 protected:
     ~Platform() = default;
 };

@@ -6,6 +6,7 @@
 #include "binding_flags.hpp"
 #include "fixed_format.hpp"
 #include "name_fields.hpp"
+#include "name_lookup.hpp"
 #include "report_layout.hpp"
 #include "text_buffer.hpp"
 
@@ -19,6 +20,7 @@ using fixed_format::put_hex4;
 namespace layout = report_layout;
 
 static_assert(layout::entry_room_max <= TextBuffer::capacity);
+static_assert(unknown_name.size() <= command_name_max_length, "\"Unknown\" takes no more room than a command name");
 
 // "%d", "%02d" or "%03d", in the room its conversion may take.
 void decimal_text(TextBuffer& out, std::int16_t value, std::size_t min_width = 1) {
@@ -43,13 +45,12 @@ void print_header_block(TextBuffer& out, std::string_view path, const KeymapHead
     out.text(" keys\n\n");
 }
 
-// One entry, written field by field at fixed places from `at`, within
-// layout::entry_room_max characters: this runs once per record.
+// One entry, written field by field from `at`, within layout::entry_room_max
+// characters: this runs once per record. Each piece is written exactly as
+// long as it stays; the key name goes out as its whole padded field, which is
+// the name and the spaces that the layout prints after it.
 char* put_entry(char* at, const BindingRecord& record) {
-    // Whole padded fields are copied; a command name field may run past the
-    // name, into room that the entry's reservation holds and that the next
-    // characters overwrite.
-    std::memcpy(at, key_name_field(record.key_code).text.data(), layout::key_name_field_width);
+    std::memcpy(at, key_name_field(record.key_code).data(), layout::key_name_field_width);
     at += layout::key_name_field_width;
     at = put(at, layout::before_key_code);
     at = put_hex4(at, record.key_code);
@@ -63,9 +64,7 @@ char* put_entry(char* at, const BindingRecord& record) {
         return at;
     }
     at = put(at, layout::command_lead);
-    const CommandNameField& command = command_name_field(record.command_id);
-    std::memcpy(at, command.text.data(), layout::command_name_field_width);
-    at += command.length;
+    at = put(at, command_name(record.command_id));
     at = put(at, layout::before_command_id);
     at = put_decimal(at, record.command_id);
     at = put(at, layout::after_command_id);

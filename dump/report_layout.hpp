@@ -9,9 +9,9 @@
 #include "table_rows.hpp"
 
 // The pieces of a report entry and the room they take. An entry is written
-// at fixed places past the output cursor, so the room reserved for it is
-// counted here from the pieces themselves: editing a piece changes the
-// reservation, or fails the build where the layout would break.
+// straight into the output chunk, so the room reserved for it is counted
+// here from the pieces themselves: editing a piece changes the reservation,
+// or fails the build where the layout would break.
 //
 //   "%-18s (%04X) : %02X %s\n"                    the first line
 //   "                          : %s (%d)"         the second, for a bound
@@ -29,8 +29,6 @@ inline constexpr std::string_view line_end = "\n";
 // As many characters as stand before the first line's colon, then the colon,
 // so the colons line up and the command name starts under the flags byte.
 inline constexpr std::string_view command_lead = "                          : ";
-// Command names are copied as whole fields as wide as the longest name.
-inline constexpr std::size_t command_name_field_width = command_name_max_length;
 inline constexpr std::string_view before_command_id = " (";
 inline constexpr std::string_view after_command_id = ")";
 inline constexpr std::string_view on_menu_end = "; on menu\n";
@@ -39,10 +37,10 @@ inline constexpr std::size_t first_line_length = key_name_field_width + before_k
                                                  after_key_code.size() + flags_digits + before_flag_column.size() +
                                                  flags_text_length + line_end.size();
 
-// The most a second line takes: the whole name field, the id with the room
-// its digits' copy may run on, and the longer of the two endings.
+// The most a second line takes: the longest name a command may have, the
+// widest id, and the longer of the two endings.
 inline constexpr std::size_t second_line_room_max =
-    command_lead.size() + command_name_field_width + before_command_id.size() + fixed_format::decimal_room(1) +
+    command_lead.size() + command_name_max_length + before_command_id.size() + fixed_format::decimal_room(1) +
     after_command_id.size() + std::max(on_menu_end.size(), line_end.size());
 
 inline constexpr std::size_t entry_room_max = first_line_length + second_line_room_max;

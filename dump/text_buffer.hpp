@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -30,16 +31,21 @@ public:
             flush();
         }
 #ifndef NDEBUG
+        // The room starts as NULs, which no report text holds, so that
+        // advance_to() sees a character written past the end it is given.
         reserved_end_ = used_ + size;
+        std::memset(chars_.data() + used_, 0, size);
 #endif
     }
 
     char* cursor() {
         return chars_.data() + used_;
     }
-    // Takes the text up to `end`, which must lie inside the last reservation.
+    // Takes the text up to `end`, which must lie inside the last reservation,
+    // with nothing written past it.
     void advance_to(const char* end) {
         assert(end >= cursor() && end <= chars_.data() + reserved_end_);
+        assert(std::all_of(end, static_cast<const char*>(chars_.data() + reserved_end_), [](char c) { return c == 0; }));
         used_ = static_cast<std::size_t>(end - chars_.data());
     }
 

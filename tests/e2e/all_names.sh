@@ -5,15 +5,8 @@
 #
 #   all_names.sh --binary PATH [--emulator CMD] --dir FIXTURES
 set -u
-emulator=()
-while [ $# -gt 0 ]; do
-    case $1 in
-    --binary) binary=$2; shift 2 ;;
-    --emulator) [ -n "$2" ] && IFS=";" read -r -a emulator <<<"$2"; shift 2 ;;
-    --dir) dir=$2; shift 2 ;;
-    *) echo "all_names.sh: unknown option $1" >&2; exit 2 ;;
-    esac
-done
+. "$(dirname "$0")/common.sh"
+parse_options "$@"
 names=$(cd "$(dirname "$0")/names" && pwd)
 cd "$dir" || exit 2
 
@@ -26,57 +19,52 @@ for file in all_keys_1 all_keys_2 all_keys_3 all_commands_1 all_commands_2 all_c
 done
 [ "$failed" = 0 ] || exit 1
 
-# Key codes: the first line of each entry, 18 characters of name, then the
-# code in parentheses.
-awk -v list="$names/key_names.txt" '
-    BEGIN {
-        while ((getline line < list) > 0) {
-            if (line ~ /^#/) continue
-            named[substr(line, 1, 4)] = substr(line, 6)
+# One check for both kinds of name. Key codes: the first line of each entry,
+# 18 characters of name, then the code in parentheses; each line of the list
+# is the code's four digits, a space and the name. Command ids: each entry's
+# second line, ": NAME (ID)" after 26 spaces; each line of the list is the id
+# and the name. Every code or id is printed once, a listed one with its
+# listed name and any other as "Unknown".
+check_names() {  # kind, list, codes printed, codes named, reports...
+    awk -v kind="$1" -v list="$2" -v want_total="$3" -v want_shown="$4" '
+        BEGIN {
+            while ((getline line < list) > 0) {
+                if (line ~ /^#/) continue
+                if (kind == "key") {
+                    named[substr(line, 1, 4)] = substr(line, 6)
+                } else {
+                    split(line, field, " ")
+                    named[field[1]] = field[2]
+                }
+            }
         }
-    }
-    { sub(/\r$/, "") }
-    FNR <= 8 { next }
-    {
-        code = substr($0, 21, 4)
-        name = substr($0, 1, 18); sub(/ +$/, "", name)
-        want = (code in named) ? named[code] : "Unknown"
-        if (name != want) { printf "FAIL: key code %s printed \"%s\", expected \"%s\"\n", code, name, want; bad++ }
-        if (seen[code]++) { printf "FAIL: key code %s printed twice\n", code; bad++ }
-        if (name != "Unknown") shown++
-        total++
-    }
-    END {
-        if (total != 65536) { printf "FAIL: %d key codes printed, expected 65536\n", total; bad++ }
-        if (shown != 413) { printf "FAIL: %d key codes named, expected 413\n", shown; bad++ }
-        exit bad != 0
-    }' all_keys_1.report all_keys_2.report all_keys_3.report || failed=1
-
-# Command ids: each entry's second line, ": NAME (ID)" after 26 spaces.
-awk -v list="$names/command_names.txt" '
-    BEGIN {
-        while ((getline line < list) > 0) {
-            if (line ~ /^#/) continue
-            split(line, field, " ")
-            named[field[1]] = field[2]
+        function check(code, name,    want) {
+            want = (code in named) ? named[code] : "Unknown"
+            if (name != want) { printf "FAIL: %s %s printed \"%s\", expected \"%s\"\n", kind, code, name, want; bad++ }
+            if (seen[code]++) { printf "FAIL: %s %s printed twice\n", kind, code; bad++ }
+            if (name != "Unknown") shown++
+            total++
         }
-    }
-    { sub(/\r$/, "") }
-    FNR > 8 && substr($0, 1, 28) == "                          : " {
-        rest = substr($0, 29)
-        open = index(rest, " (")
-        name = substr(rest, 1, open - 1)
-        id = substr(rest, open + 2); sub(/\)$/, "", id)
-        want = (id in named) ? named[id] : "Unknown"
-        if (name != want) { printf "FAIL: command id %s printed \"%s\", expected \"%s\"\n", id, name, want; bad++ }
-        if (seen[id]++) { printf "FAIL: command id %s printed twice\n", id; bad++ }
-        if (name != "Unknown") shown++
-        total++
-    }
-    END {
-        if (total != 65535) { printf "FAIL: %d command ids printed, expected 65535\n", total; bad++ }
-        if (shown != 107) { printf "FAIL: %d command ids named, expected 107\n", shown; bad++ }
-        exit bad != 0
-    }' all_commands_1.report all_commands_2.report all_commands_3.report || failed=1
+        { sub(/\r$/, "") }
+        FNR <= 8 { next }
+        kind == "key" {
+            name = substr($0, 1, 18); sub(/ +$/, "", name)
+            check(substr($0, 21, 4), name)
+        }
+        kind == "command" && substr($0, 1, 28) == "                          : " {
+            rest = substr($0, 29)
+            open = index(rest, " (")
+            id = substr(rest, open + 2); sub(/\)$/, "", id)
+            check(id, substr(rest, 1, open - 1))
+        }
+        END {
+            if (total != want_total) { printf "FAIL: %d %ss printed, expected %d\n", total, kind, want_total; bad++ }
+            if (shown != want_shown) { printf "FAIL: %d %ss named, expected %d\n", shown, kind, want_shown; bad++ }
+            exit bad != 0
+        }' "${@:5}"
+}
+check_names key "$names/key_names.txt" 65536 413 all_keys_1.report all_keys_2.report all_keys_3.report || failed=1
+check_names command "$names/command_names.txt" 65535 107 \
+    all_commands_1.report all_commands_2.report all_commands_3.report || failed=1
 
 exit $failed

@@ -4,50 +4,23 @@
 # first with each stream in its own file, then with both in one file, where
 # the banner and report must stand before any error line.
 #
-#   check.sh [options] -- ARGS...
-#     --binary PATH     the bindlist to run
-#     --emulator CMD    run it through CMD, a command of words joined by ";"
-#                       as CMake lists them (the Windows build under wine)
-#     --crlf            line ends of the expected texts become CR LF
-#     --dir DIR         working folder; ARGS are relative to it
-#     --expect PREFIX   PREFIX.stdout and PREFIX.stderr hold the expected texts;
-#                       a missing one fails the check
-#     --status N        the expected exit status
-#     --stdout MODE     file (default), full (/dev/full), closed, or pipe (a
-#                       pipe whose reader leaves after one byte); with full,
-#                       closed and pipe only standard error and the status
-#                       count
-#     --unprivileged    run in a scratch folder that holds denied.kmp, a file
-#                       its user may not read; as root, bindlist runs there
-#                       as the user nobody, since root may read anything
+#   check.sh --binary PATH [--emulator CMD] [--crlf] --dir DIR --expect PREFIX
+#            --status N [--stdout MODE] [--unprivileged] -- ARGS...
+#   (the options in common.sh). --stdout is file (default), full
+#   (/dev/full), closed, or pipe (a pipe whose reader leaves after one byte);
+#   with full, closed and pipe only standard error and the status count.
+#   --unprivileged runs in a scratch folder that holds denied.kmp, a file its
+#   user may not read; as root, bindlist runs there as the user nobody, since
+#   root may read anything. A missing PREFIX.stdout or PREFIX.stderr fails
+#   the check, in every mode.
 #   Some ARGs stand for what a build file cannot spell: @empty@ for the empty
 #   argument, @long@ for a name longer than a folder entry may be, @nonutf8@
 #   for a name with bytes that are not UTF-8, and @fifo@ for a FIFO with a
 #   writer behind it that sends three_records.kmp.
 set -u
-
-emulator=()
-crlf=0
-dir=.
-stdout_mode=file
-unprivileged=0
-binary=
-expect=
-status=
-while [ $# -gt 0 ]; do
-    case $1 in
-    --binary) binary=$2; shift 2 ;;
-    --emulator) [ -n "$2" ] && IFS=";" read -r -a emulator <<<"$2"; shift 2 ;;
-    --crlf) crlf=1; shift ;;
-    --dir) dir=$2; shift 2 ;;
-    --expect) expect=$2; shift 2 ;;
-    --status) status=$2; shift 2 ;;
-    --stdout) stdout_mode=$2; shift 2 ;;
-    --unprivileged) unprivileged=1; shift ;;
-    --) shift; break ;;
-    *) echo "check.sh: unknown option $1" >&2; exit 2 ;;
-    esac
-done
+. "$(dirname "$0")/common.sh"
+parse_options "$@"
+set -- "${operands[@]}"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-e2e.XXXXXX") || exit 2
 trap 'rm -rf "$scratch"' EXIT
 
@@ -90,14 +63,6 @@ expected "$expect.stdout" >"$scratch/want.out"
 expected "$expect.stderr" >"$scratch/want.err"
 cat "$scratch/want.out" "$scratch/want.err" >"$scratch/want.both"
 
-failed=0
-compare() {  # what, wanted file, got file
-    if ! cmp -s "$2" "$3"; then
-        echo "FAIL: $1 differs (- expected, + got):"
-        diff -u "$2" "$3" | sed -n '3,40p' | cat -A
-        failed=1
-    fi
-}
 check_status() {  # what, got
     if [ "$2" != "$status" ]; then
         echo "FAIL: $1 exit status $2, expected $status"

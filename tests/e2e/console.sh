@@ -9,18 +9,9 @@
 #   console.sh --emulator CMD --binary PATH --dir DIR --expect PREFIX
 #              --status N -- ARGS...
 set -u
-emulator=()
-while [ $# -gt 0 ]; do
-    case $1 in
-    --binary) binary=$2; shift 2 ;;
-    --emulator) [ -n "$2" ] && IFS=";" read -r -a emulator <<<"$2"; shift 2 ;;
-    --dir) dir=$2; shift 2 ;;
-    --expect) expect=$2; shift 2 ;;
-    --status) status=$2; shift 2 ;;
-    --) shift; break ;;
-    *) echo "console.sh: unknown option $1" >&2; exit 2 ;;
-    esac
-done
+. "$(dirname "$0")/common.sh"
+parse_options "$@"
+set -- "${operands[@]}"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-console.XXXXXX") || exit 2
 trap 'rm -rf "$scratch"' EXIT
 cd "$dir" || exit 2
@@ -32,14 +23,9 @@ perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\e[()][0
     "$scratch/terminal" >"$scratch/got"
 cat "$expect.stdout" "$expect.stderr" | sed 's/ *$//' >"$scratch/want"
 
-failed=0
 if [ "$got_status" != "$status" ]; then
     echo "FAIL: exit status $got_status, expected $status"
     failed=1
 fi
-if ! cmp -s "$scratch/want" "$scratch/got"; then
-    echo "FAIL: the terminal shows other text (- expected, + got):"
-    diff -u "$scratch/want" "$scratch/got" | sed -n '3,40p' | cat -A
-    failed=1
-fi
+compare "the terminal's text" "$scratch/want" "$scratch/got"
 exit $failed

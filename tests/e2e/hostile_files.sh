@@ -4,7 +4,7 @@
 # name is not UTF-8, and valid files named in Cyrillic, in CJK, with an emoji
 # (outside the Basic Multilingual Plane) and with a letter that Windows's
 # Western code page holds, one of them at the end of a path of more than
-# 260 characters.
+# 260 characters, and a valid file named like an option.
 #   hostile_files.sh FIXTURES
 set -eu
 cd "$1"
@@ -18,3 +18,5 @@ done
 level=$(printf 'd%.0s' {1..100})
 mkdir -p "$level/$level/$level"
 cp three_records.kmp "$level/$level/$level/Ключи.kmp"
+# A file named like an option, which opens as ./--help.
+cp three_records.kmp ./--help

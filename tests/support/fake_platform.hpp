@@ -33,6 +33,8 @@ public:
     int out_fails_from_write = 0;
     bool out_fails_once = false;
     int flush_error = 0;
+    bool out_terminal = false;
+    bool err_terminal = false;
 
     std::string out;
     std::string err;
@@ -100,6 +102,9 @@ public:
         calls.emplace_back("err");
         err.append(text);
     }
+
+    bool out_is_terminal() override { return out_terminal; }
+    bool err_is_terminal() override { return err_terminal; }
 
 private:
     std::size_t position_ = 0;

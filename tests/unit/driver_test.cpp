@@ -227,5 +227,100 @@ TEST(Driver, FailingRunKeepsItsOneMessage) {
     EXPECT_EQ(platform.err, "bindlist : cannot open 'gone.kmp' (2)\n");
 }
 
+constexpr const char* help =
+    "XOL bindlist utility 1.00.000\n"
+    "\n"
+    "Usage : bindlist keymapfile\n"
+    "\n"
+    "Lists the key bindings stored in an XOL key-map file: for each binding the\n"
+    "key's name and code, its flags, and the name and id of the command bound.\n"
+    "Exit status: 0 after a complete report, 1 after an error, which it reports\n"
+    "in one line. The manual page bindlist(1), or readme.txt beside bindlist.exe\n"
+    "on Windows, tells more. A file named --help opens as ./--help.\n";
+
+TEST(Driver, HelpAndVersionOnStandardOutput) {
+    struct Case {
+        const char* argument;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"--help", help},
+        {"--version", "XOL bindlist utility 1.00.000\nDistributed under the MIT License.\n"},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        EXPECT_EQ(run(platform, {c.argument}), 0) << c.argument;
+        EXPECT_EQ(platform.out, c.out) << c.argument;
+        EXPECT_EQ(platform.err, "") << c.argument;
+        EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(), [](const std::string& call) {
+            return call.starts_with("open");
+        })) << c.argument;
+    }
+}
+
+TEST(Driver, HelpThatCannotBeWrittenIsNotSuccess) {
+    for (const char* argument : {"--help", "--version"}) {
+        FakePlatform platform;
+        platform.out_error = 28;
+        platform.out_fails_from_write = 2;
+        EXPECT_EQ(run(platform, {argument}), 1) << argument;
+        EXPECT_EQ(platform.err, "bindlist : cannot write output (28)\n") << argument;
+    }
+}
+
+// Only the one argument asks for help or the version: any other is a path,
+// and more than one is a wrong command line.
+TEST(Driver, EveryOtherArgumentIsAPath) {
+    for (const char* argument : {"-h", "-", "-?", "--HELP", "--help=1", "--versio", "./--help", "/?"}) {
+        FakePlatform platform;
+        platform.open_error = 2;
+        EXPECT_EQ(run(platform, {argument}), 1) << argument;
+        EXPECT_EQ(platform.out, banner) << argument;
+        EXPECT_EQ(platform.err, "bindlist : cannot open '" + std::string(argument) + "' (2)\n") << argument;
+    }
+    for (const std::vector<const char*>& args :
+         {std::vector<const char*>{"--help", "keys.kmp"}, {"keys.kmp", "--version"}, {"--help", "--help"}}) {
+        FakePlatform platform;
+        EXPECT_EQ(run(platform, args), 1);
+        EXPECT_EQ(platform.out, banner);
+        EXPECT_EQ(platform.err, "Usage : bindlist keymapfile\n");
+    }
+}
+
+// A path's control characters never reach a terminal; each stream decides
+// for itself, and a file or a pipe gets the path's bytes unchanged.
+TEST(Driver, PathOnATerminalShowsNoControlCharacters) {
+    const std::string path = "keys\x1B]0;owned\a\x1B[31m\t.kmp";
+    const std::string safe = "keys?]0;owned??[31m?.kmp";
+    struct Case {
+        bool out_terminal, err_terminal;
+        const std::string& in_report;
+        const std::string& in_open_message;
+    };
+    const Case cases[] = {
+        {false, false, path, path},
+        {true, false, safe, path},
+        {false, true, path, safe},
+        {true, true, safe, safe},
+    };
+    for (const Case& c : cases) {
+        FakePlatform report_run;
+        report_run.file = valid_file(0);
+        report_run.out_terminal = c.out_terminal;
+        report_run.err_terminal = c.err_terminal;
+        EXPECT_EQ(run(report_run, {path.c_str()}), 0);
+        EXPECT_TRUE(report_run.out.starts_with(std::string(banner) + "Key mapping file " + c.in_report + "\n"))
+            << c.out_terminal << c.err_terminal;
+
+        FakePlatform open_run;
+        open_run.open_error = 2;
+        open_run.out_terminal = c.out_terminal;
+        open_run.err_terminal = c.err_terminal;
+        EXPECT_EQ(run(open_run, {path.c_str()}), 1);
+        EXPECT_EQ(open_run.err, "bindlist : cannot open '" + c.in_open_message + "' (2)\n")
+            << c.out_terminal << c.err_terminal;
+    }
+}
+
 }  // namespace
 }  // namespace bindlist

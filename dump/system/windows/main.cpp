@@ -1,23 +1,23 @@
-#include <cstddef>
-#include <span>
-
-#include "driver.hpp"
-#include "stdio_platform.hpp"
-
-#ifdef _WIN32
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "driver.hpp"
+#include "stdio_platform.hpp"
 #include "utf16_text.hpp"
 
 // Windows hands the command line over in UTF-16. The C runtime's char
 // arguments would be in the ANSI code page, where every character outside it
-// becomes '?'; the tool takes each argument as UTF-8 instead.
+// becomes '?'; the tool takes each argument as UTF-8 instead. "/?" alone asks
+// for help, as it does of every Windows command; no Windows file can have
+// that name.
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> texts;
     for (int i = 1; i < argc; ++i) {
         texts.push_back(bindlist::utf8_from_utf16(std::wstring_view(argv[i])));
+    }
+    if (texts.size() == 1 && texts[0] == "/?") {
+        texts[0] = "--help";
     }
     std::vector<const char*> args;
     for (const std::string& text : texts) {
@@ -26,16 +26,3 @@ int wmain(int argc, wchar_t** argv) {
     bindlist::StdioPlatform platform;
     return bindlist::run_bindlist(platform, args);
 }
-
-#else
-
-int main(int argc, char** argv) {
-    // A program started with no argv[0] at all still gets a usage message.
-    const std::span<const char* const> args =
-        argc > 1 ? std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1))
-                 : std::span<const char* const>();
-    bindlist::StdioPlatform platform;
-    return bindlist::run_bindlist(platform, args);
-}
-
-#endif

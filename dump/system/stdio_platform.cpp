@@ -1,32 +1,16 @@
 #include "stdio_platform.hpp"
 
-#include <cerrno>
 #include <new>
 
-#include "file_position.hpp"
-#ifdef _WIN32
-#include <share.h>
-
-#include "utf16_text.hpp"
-#endif
+#include "system_files.hpp"
 
 namespace bindlist {
 
 int StdioPlatform::open_file(const char* path) {
-#ifdef _WIN32
-    // The path came from the UTF-16 command line and goes back to it whole.
-    const auto name = utf16_from_utf8<wchar_t>(path);
-    if (!name) {
-        return EILSEQ;
-    }
-    errno = 0;
-    file_.reset(_wfsopen(name->c_str(), L"rb", _SH_DENYNO));
-#else
-    errno = 0;
-    file_.reset(std::fopen(path, "rb"));
-#endif
+    int error = 0;
+    file_.reset(open_read_only(path, error));
     if (file_ == nullptr) {
-        return errno;
+        return error;
     }
     // Unbuffered: the header read asks the system for 18 bytes, not a block.
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);
@@ -62,37 +46,16 @@ std::uint8_t* StdioPlatform::allocate(std::size_t size) {
 }
 
 int StdioPlatform::write_out(std::string_view text) {
-#ifdef _WIN32
-    if (out_console_.attached()) {
-        return out_console_.write(text);
-    }
-#endif
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) {
-        return errno != 0 ? errno : EIO;
-    }
-    return 0;
+    return out_.write(text);
 }
 
 int StdioPlatform::flush_out() {
-    errno = 0;
-    if (std::fflush(out_) != 0) {
-        return errno != 0 ? errno : EIO;
-    }
-    // A write that failed earlier leaves the stream's error mark, even where
-    // the text written after it went out.
-    return std::ferror(out_) != 0 ? EIO : 0;
+    return out_.flush();
 }
 
 void StdioPlatform::write_err(std::string_view text) {
-#ifdef _WIN32
-    if (err_console_.attached()) {
-        err_console_.write(text);
-        return;
-    }
-#endif
-    std::fwrite(text.data(), 1, text.size(), err_);
-    std::fflush(err_);
+    err_.write(text);
+    err_.flush();
 }
 
 }  // namespace bindlist

@@ -1,0 +1,14 @@
+#include <cstddef>
+#include <span>
+
+#include "driver.hpp"
+#include "stdio_platform.hpp"
+
+int main(int argc, char** argv) {
+    // A program started with no argv[0] at all still gets a usage message.
+    const std::span<const char* const> args =
+        argc > 1 ? std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1))
+                 : std::span<const char* const>();
+    bindlist::StdioPlatform platform;
+    return bindlist::run_bindlist(platform, args);
+}

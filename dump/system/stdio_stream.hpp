@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+
+// Writing text to a stdio stream and learning whether it all went out, as
+// both systems do it for a file or a pipe.
+namespace bindlist {
+
+// Gives 0, or the errno of the failed write.
+inline int write_to_stream(std::FILE* stream, std::string_view text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
+        return errno != 0 ? errno : EIO;
+    }
+    return 0;
+}
+
+// Gives 0, or the errno of the failed flush. A write that failed earlier
+// leaves the stream's error mark, even where the text written after it went
+// out, so that counts as a failure too.
+inline int flush_stream(std::FILE* stream) {
+    errno = 0;
+    if (std::fflush(stream) != 0) {
+        return errno != 0 ? errno : EIO;
+    }
+    return std::ferror(stream) != 0 ? EIO : 0;
+}
+
+}  // namespace bindlist

@@ -1,0 +1,89 @@
+#include "output_stream.hpp"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <io.h>
+#include <cerrno>
+#include <cstdlib>
+
+#include "console_text.hpp"
+#include "stdio_stream.hpp"
+
+namespace bindlist {
+namespace {
+
+// The status a POSIX shell reports for a run that SIGPIPE ended.
+constexpr int status_of_a_gone_reader = 141;
+
+// Whether the write that just failed went to a pipe whose reader has gone:
+// Windows has no signal for it, and reports it as one of the pipe's own
+// errors (ERROR_NO_DATA or ERROR_BROKEN_PIPE; wine gives
+// ERROR_PIPE_NOT_CONNECTED), which the C runtime turns into EINVAL or EPIPE.
+bool reader_gone(std::FILE* stream) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    const unsigned long error = _doserrno != 0 ? _doserrno : GetLastError();
+    return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_PIPE &&
+           (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED);
+}
+
+// A write to a pipe whose reader has gone ends the run at once and quietly,
+// as SIGPIPE ends it on a POSIX system: the reader took what it wanted (more
+// or head, say), and that is no error to report. Every other failure is
+// given back to be reported.
+int unless_reader_gone(std::FILE* stream, int error) {
+    if (error != 0 && reader_gone(stream)) {
+        std::_Exit(status_of_a_gone_reader);
+    }
+    return error;
+}
+
+}  // namespace
+
+OutputStream::OutputStream(std::FILE* stream) : stream_(stream) {
+    const int descriptor = _fileno(stream);
+    if (descriptor < 0) {
+        return;
+    }
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0) {
+        console_ = handle;
+    }
+}
+
+int OutputStream::write(std::string_view text) {
+    if (console_ == nullptr) {
+        _doserrno = 0;
+        return unless_reader_gone(stream_, write_to_stream(stream_, text));
+    }
+    const std::wstring wide = console_text<wchar_t>(held_, text);
+    const wchar_t* at = wide.data();
+    std::size_t left = wide.size();
+    while (left > 0) {
+        DWORD written = 0;
+        const auto chunk = static_cast<DWORD>(left < 16384 ? left : 16384);
+        if (WriteConsoleW(static_cast<HANDLE>(console_), at, chunk, &written, nullptr) == 0 || written == 0) {
+            return EIO;
+        }
+        at += written;
+        left -= written;
+    }
+    return 0;
+}
+
+int OutputStream::flush() {
+    // A console is written through at once; only a stream holds text back.
+    if (console_ != nullptr) {
+        return 0;
+    }
+    _doserrno = 0;
+    return unless_reader_gone(stream_, flush_stream(stream_));
+}
+
+}  // namespace bindlist

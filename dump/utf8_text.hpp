@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// UTF-8 as the tool reads it, for the terminal rule and the conversions to
+// and from UTF-16.
+namespace bindlist {
+
+// One character decoded from the front of `text`: its code point and its
+// length in bytes, or nothing where the bytes are no well-formed character
+// (a surrogate encoded on its own counts as one here).
+struct DecodedCharacter {
+    std::uint32_t code;
+    std::size_t length;
+};
+
+inline std::optional<DecodedCharacter> decode_utf8(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) {
+        return DecodedCharacter{lead, 1};
+    }
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    std::uint32_t smallest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, code = lead & 0x1Fu, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, code = lead & 0x0Fu, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, code = lead & 0x07u, smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() < length) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    if (code < smallest || code > 0x10FFFF) {
+        return std::nullopt;
+    }
+    return DecodedCharacter{code, length};
+}
+
+}  // namespace bindlist

@@ -1,0 +1,52 @@
+# What the end-to-end scripts share, sourced by each of them: their options
+# and the comparison of a text with the one expected.
+#
+# parse_options reads the options into these variables and leaves the ARGS
+# after "--" in `operands`:
+#   --binary PATH     the bindlist to run
+#   --emulator CMD    run it through CMD, a command of words joined by ";"
+#                     as CMake lists them (wine, or qemu for another host)
+#   --crlf            line ends of the expected texts become CR LF
+#   --dir DIR         working folder; ARGS are relative to it
+#   --expect PREFIX   PREFIX.stdout and PREFIX.stderr hold the expected texts
+#   --status N        the expected exit status
+#   --stdout MODE     where standard output goes (check.sh)
+#   --unprivileged    run as a user who may not read denied.kmp (check.sh)
+binary=
+emulator=()
+crlf=0
+dir=.
+expect=
+status=
+stdout_mode=file
+unprivileged=0
+operands=()
+
+parse_options() {
+    while [ $# -gt 0 ]; do
+        case $1 in
+        --binary) binary=$2; shift 2 ;;
+        --emulator) [ -n "$2" ] && IFS=";" read -r -a emulator <<<"$2"; shift 2 ;;
+        --crlf) crlf=1; shift ;;
+        --dir) dir=$2; shift 2 ;;
+        --expect) expect=$2; shift 2 ;;
+        --status) status=$2; shift 2 ;;
+        --stdout) stdout_mode=$2; shift 2 ;;
+        --unprivileged) unprivileged=1; shift ;;
+        --) shift; break ;;
+        *) echo "$(basename "$0"): unknown option $1" >&2; exit 2 ;;
+        esac
+    done
+    operands=("$@")
+}
+
+# Compares a file with the expected one, byte for byte; a difference is shown
+# with its control characters made visible, and sets `failed`.
+failed=0
+compare() {  # what, wanted file, got file
+    if ! cmp -s "$2" "$3"; then
+        echo "FAIL: $1 differs (- expected, + got):"
+        diff -u "$2" "$3" | sed -n '3,40p' | cat -A
+        failed=1
+    fi
+}
