@@ -11,7 +11,8 @@
 #   with full, closed and pipe only standard error and the status count.
 #   --unprivileged runs in a scratch folder that holds denied.kmp, a file its
 #   user may not read; as root, bindlist runs there as the user nobody, since
-#   root may read anything.
+#   root may read anything. A missing PREFIX.stdout or PREFIX.stderr fails
+#   the check, in every mode.
 #   Some ARGs stand for what a build file cannot spell: @empty@ for the empty
 #   argument, @long@ for a name longer than a folder entry may be, @nonutf8@
 #   for a name with bytes that are not UTF-8, and @fifo@ for a FIFO with a
@@ -50,6 +51,14 @@ expected() {
         cat "$1"
     fi
 }
+# A missing expected text fails the check, in every mode; read as empty, it
+# would pass a run that writes nothing there.
+for file in "$expect.stdout" "$expect.stderr"; do
+    if [ ! -f "$file" ]; then
+        echo "FAIL: no expected text $file"
+        exit 1
+    fi
+done
 expected "$expect.stdout" >"$scratch/want.out"
 expected "$expect.stderr" >"$scratch/want.err"
 cat "$scratch/want.out" "$scratch/want.err" >"$scratch/want.both"

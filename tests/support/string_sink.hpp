@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,14 +9,16 @@
 
 namespace bindlist::testing {
 
-// Catches everything written, and how many writes it took.
+// Catches everything written, how many writes it took and the longest.
 struct StringSink final : TextSink {
     std::string text;
     int writes = 0;
+    std::size_t longest_write = 0;
 
     void write(std::string_view chunk) override {
         text.append(chunk);
         ++writes;
+        longest_write = std::max(longest_write, chunk.size());
     }
 };
 

@@ -2,6 +2,7 @@
 // numbering, through the lookups the report uses.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -265,16 +266,27 @@ TEST(CommandNames, NamesAsNumbered) {
     }
 }
 
-TEST(TableChecks, DistinctNamesAndCodes) {
-    constexpr auto distinct = std::to_array<KeyNameRow>({{"A", 1}, {"B", 2}, {"AB", 3}, {"BA", 4}});
-    constexpr auto same_name = std::to_array<KeyNameRow>({{"A", 1}, {"Ctrl-A", 2}, {"B", 3}, {"Ctrl-A", 4}});
-    constexpr auto same_code = std::to_array<KeyNameRow>({{"A", 1}, {"B", 2}, {"C", 1}});
-    static_assert(table_checks::all_names_distinct(distinct));
-    static_assert(!table_checks::all_names_distinct(same_name));
-    static_assert(table_checks::all_distinct(distinct, &KeyNameRow::code));
-    static_assert(!table_checks::all_distinct(same_code, &KeyNameRow::code));
-    static_assert(table_checks::all_names_distinct(std::array<KeyNameRow, 0>{}));
-}
+// The table checks themselves, held to small tables that keep each promise
+// and tables that break one. They are evaluated by the compiler, so a check
+// that stopped refusing what it must fails the build of these tests.
+namespace table_check_cases {
+
+constexpr auto distinct = std::to_array<KeyNameRow>({{"A", 1}, {"B", 2}, {"AB", 3}, {"BA", 4}});
+constexpr auto same_name = std::to_array<KeyNameRow>({{"A", 1}, {"Ctrl-A", 2}, {"B", 3}, {"Ctrl-A", 4}});
+constexpr auto same_code = std::to_array<KeyNameRow>({{"A", 1}, {"B", 2}, {"C", 1}});
+constexpr auto empty_name = std::to_array<KeyNameRow>({{"A", 1}, {"", 2}, {"B", 3}});
+
+static_assert(table_checks::all_names_distinct(distinct));
+static_assert(!table_checks::all_names_distinct(same_name));
+static_assert(table_checks::all_distinct(distinct, &KeyNameRow::code));
+static_assert(!table_checks::all_distinct(same_code, &KeyNameRow::code));
+static_assert(table_checks::all_names_distinct(std::array<KeyNameRow, 0>{}));
+
+static_assert(table_checks::names_fit(distinct, 2), "names as long as the field fit it");
+static_assert(!table_checks::names_fit(distinct, 1), "a name longer than the field");
+static_assert(!table_checks::names_fit(empty_name, key_name_max_length), "an empty name");
+
+}  // namespace table_check_cases
 
 TEST(CommandNames, NamesAreSingleWordsOfLetters) {
     for (const CommandNameRow& row : command_name_table) {

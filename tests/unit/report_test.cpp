@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -231,6 +232,26 @@ TEST(Report, EntriesAtEveryOffsetAroundTheChunkEnd) {
         StringSink sink;
         print_report(sink, path, header, BindingRecords(body));
         ASSERT_EQ(sink.text, reference_header_block(path, header) + entries_text) << "path of " << length;
+    }
+}
+
+TEST(Report, HeaderPiecesAtEveryOffsetAroundTheChunkEnd) {
+    // Paths of every length from well inside one chunk to just past it put
+    // the end of each piece of the header block, the path's own included, at
+    // every place around the chunk's end, in a chunk that starts with the
+    // path and in one that the path fills. A reservation of one character
+    // too few there writes past the chunk, which the sanitized build sees,
+    // and hands the sink more than a chunk, which every build sees: only a
+    // path longer than the chunk goes on in a write of its own.
+    const KeymapHeader headers[] = {header_with(0, 0, 0, 0), header_with(-32768, -32768, -32768, -32768)};
+    for (const KeymapHeader& header : headers) {
+        for (std::size_t length = TextBuffer::capacity - 200; length <= TextBuffer::capacity + 2; ++length) {
+            const std::string path(length, 'p');
+            StringSink sink;
+            print_report(sink, path, header, BindingRecords({}));
+            ASSERT_EQ(sink.text, reference_header_block(path, header)) << "path of " << length;
+            ASSERT_LE(sink.longest_write, std::max(TextBuffer::capacity, length)) << "path of " << length;
+        }
     }
 }
 
