@@ -2,5 +2,5 @@
 # programs run under qemu-aarch64-static.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(triple aarch64-linux-gnu)
-set(qemu qemu-aarch64-static)
+set(BINDLIST_QEMU_PROGRAM qemu-aarch64-static)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

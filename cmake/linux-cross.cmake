@@ -1,6 +1,7 @@
 # What the Linux cross builds share; each toolchain file names its processor,
-# its compilers' triple and the qemu that runs its programs on the build
-# machine (none where the build machine runs them itself), then includes this.
+# its compilers' triple and, in BINDLIST_QEMU_PROGRAM, the qemu that runs its
+# programs for the tests (cmake/Qemu.cmake; none where the build machine runs
+# them itself), then includes this.
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_C_COMPILER ${triple}-gcc)
@@ -16,15 +17,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # statically, so it runs without the target's C library and loader
 # installed: qemu needs no root of the target's files.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-
-# The tests run every program of the build through qemu's user-mode
-# emulator: ctest for the tests it starts and for listing the unit tests,
-# the test scripts for the programs they start.
-if(qemu)
-    find_program(BINDLIST_QEMU ${qemu} DOC "qemu's user-mode emulator for the target's programs")
-    if(BINDLIST_QEMU)
-        set(CMAKE_CROSSCOMPILING_EMULATOR ${BINDLIST_QEMU})
-    elseif(BINDLIST_BUILD_TESTS)
-        message(FATAL_ERROR "The tests of this build run under ${qemu}: install Debian's qemu-user-static")
-    endif()
-endif()

@@ -2,5 +2,4 @@
 # x86-64 machine runs its programs itself.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(triple i686-linux-gnu)
-set(qemu)
 include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
