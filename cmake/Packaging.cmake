@@ -22,6 +22,32 @@ if(BINDLIST_DPKG_SHLIBDEPS)
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
 endif()
+# A Linux cross build packages for its target: CPack would name the
+# architecture of the build machine's dpkg, so the target's processor gives
+# Debian's name here. dpkg-shlibdeps would look for the target's C library
+# on the build machine, so it does not run: a tool linked statically, as the
+# project's cross toolchains link it (cmake/linux-cross.cmake), depends on
+# nothing, any other on the C library alone (the C++ runtime is linked in).
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$")
+        set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE i386)
+    elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+        set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+    elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+        set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(s390x|riscv64)$")
+        set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
+    else()
+        message(WARNING "No Debian architecture is known for the processor ${CMAKE_SYSTEM_PROCESSOR}: a package "
+                        "of this build would be named for the build machine's")
+    endif()
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+    if(" ${CMAKE_EXE_LINKER_FLAGS} " MATCHES " -static ")
+        unset(CPACK_DEBIAN_PACKAGE_DEPENDS)
+    else()
+        set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
+    endif()
+endif()
 
 # Debian wants the long description in lines of at most 80 columns, each
 # after a space: the text above is wrapped at 79 here, a word at a time.

@@ -3,9 +3,17 @@
 # as the manual page shows: after one binding changes, the diff's changed
 # lines are that binding's report lines (and the path line, which names
 # git's temporary copy of the old version).
-#   git_textconv.sh BINDLIST KMP_WRITER SAMPLE_SOURCE
+#   git_textconv.sh --binary BINDLIST [--emulator CMD] -- KMP_WRITER SAMPLE_SOURCE
+# The emulator (see common.sh) runs kmp_writer as well as bindlist.
 set -eu
-bindlist=$1 writer=$2 source=$3
+. "$(dirname "$0")/common.sh"
+parse_options "$@"
+bindlist=$binary writer=${operands[0]} source=${operands[1]}
+# git runs the textconv command through the shell, so each word is quoted.
+textconv=
+for word in "${emulator[@]}" "$bindlist"; do
+    textconv+="'${word//\'/\'\\\'\'}' "
+done
 work=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-git.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export HOME=$work GIT_CONFIG_NOSYSTEM=1
@@ -13,15 +21,15 @@ cd "$work"
 git init -q .
 git config user.name bindlist
 git config user.email bindlist@localhost
-git config diff.kmp.textconv "$bindlist"
+git config diff.kmp.textconv "$textconv"
 echo '*.kmp diff=kmp' >.gitattributes
-"$writer" "$source" keys.kmp
+"${emulator[@]}" "$writer" "$source" keys.kmp
 git add .gitattributes keys.kmp
 git commit -qm "the default key map"
 
 # Enter runs Copy, on the menu, in place of NewLine.
 sed 's/^key 0x800D 3300 0x05 0/key 0x800D 1300 0x05 1/' "$source" >changed.txt
-"$writer" changed.txt keys.kmp
+"${emulator[@]}" "$writer" changed.txt keys.kmp
 git diff --no-color >diff.txt
 grep '^[-+]' diff.txt | grep -v -e '^--- ' -e '^+++ ' -e '^[-+]Key mapping file ' >changed_lines.txt || true
 printf '%s\n' '-                          : NewLine (3300)' '+                          : Copy (1300); on menu' >want.txt

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Makes the fixtures that a description cannot hold: a sparse file of
-# 4 GiB + 28 bytes whose header announces one record, a valid file whose
-# name is not UTF-8, and valid files named in Cyrillic, in CJK, with an emoji
-# (outside the Basic Multilingual Plane) and with a letter that Windows's
-# Western code page holds, one of them at the end of a path of more than
-# 260 characters, and a valid file named like an option.
+# 2 GiB + 18 bytes whose header announces no records, one of 4 GiB + 28 bytes
+# whose header announces one record, a valid file whose name is not UTF-8,
+# and valid files named in Cyrillic, in CJK, with an emoji (outside the Basic
+# Multilingual Plane) and with a letter that Windows's Western code page
+# holds, one of them at the end of a path of more than 260 characters, and a
+# valid file named like an option.
 #   hostile_files.sh FIXTURES
 set -eu
 cd "$1"
+# Past what a 32-bit file offset holds: on a 32-bit system built without
+# 64-bit offsets the file does not even open.
+cp header_only.kmp sparse_2g.kmp
+truncate -s $(( (1 << 31) + 18 )) sparse_2g.kmp
 cp one_record_announced.kmp sparse_4g.kmp
 truncate -s $(( (1 << 32) + 28 )) sparse_4g.kmp
 cp three_records.kmp $'\xff\xfe keys.kmp'

@@ -1,0 +1,5 @@
+# Cross build for 32-bit x86 Linux with Debian's g++-i686-linux-gnu. An
+# x86-64 machine runs its programs itself.
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(triple i686-linux-gnu)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
