@@ -26,7 +26,7 @@ endif()
 # architecture of the build machine's dpkg, so the target's processor gives
 # Debian's name here. dpkg-shlibdeps would look for the target's C library
 # on the build machine, so it does not run: a tool linked statically, as the
-# project's cross toolchains link it (cmake/linux-cross.cmake), depends on
+# project's cross toolchains link it (cmake/cross-root.cmake), depends on
 # nothing, any other on the C library alone (the C++ runtime is linked in).
 if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$")
