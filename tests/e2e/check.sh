@@ -51,14 +51,8 @@ expected() {
         cat "$1"
     fi
 }
-# A missing expected text fails the check, in every mode; read as empty, it
-# would pass a run that writes nothing there.
-for file in "$expect.stdout" "$expect.stderr"; do
-    if [ ! -f "$file" ]; then
-        echo "FAIL: no expected text $file"
-        exit 1
-    fi
-done
+# A missing expected text fails the check, in every mode.
+require_expected "$expect"
 expected "$expect.stdout" >"$scratch/want.out"
 expected "$expect.stderr" >"$scratch/want.err"
 cat "$scratch/want.out" "$scratch/want.err" >"$scratch/want.both"

@@ -50,3 +50,14 @@ compare() {  # what, wanted file, got file
         failed=1
     fi
 }
+
+# Both expected texts of PREFIX must exist: a missing one read as empty would
+# pass a run that writes nothing there.
+require_expected() {  # prefix
+    for file in "$1.stdout" "$1.stderr"; do
+        if [ ! -f "$file" ]; then
+            echo "FAIL: no expected text $file"
+            exit 1
+        fi
+    done
+}

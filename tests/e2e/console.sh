@@ -14,6 +14,7 @@ parse_options "$@"
 set -- "${operands[@]}"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-console.XXXXXX") || exit 2
 trap 'rm -rf "$scratch"' EXIT
+require_expected "$expect"
 cd "$dir" || exit 2
 
 command=$(printf '%q ' "${emulator[@]}" "$binary" "$@")
