@@ -43,18 +43,10 @@ feed_fifo() {
     fi
 }
 
-# The expected texts with the line ends of the system under test.
-expected() {
-    if [ "$crlf" = 1 ]; then
-        sed 's/$/\r/' "$1"
-    else
-        cat "$1"
-    fi
-}
 # A missing expected text fails the check, in every mode.
 require_expected "$expect"
-expected "$expect.stdout" >"$scratch/want.out"
-expected "$expect.stderr" >"$scratch/want.err"
+with_line_ends "$expect.stdout" >"$scratch/want.out"
+with_line_ends "$expect.stderr" >"$scratch/want.err"
 cat "$scratch/want.out" "$scratch/want.err" >"$scratch/want.both"
 
 check_status() {  # what, got

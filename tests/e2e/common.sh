@@ -1,5 +1,6 @@
-# What the end-to-end scripts share, sourced by each of them: their options
-# and the comparison of a text with the one expected.
+# What the end-to-end scripts share, sourced by each of them: their options,
+# the expected texts' line ends, a run on a pseudo-terminal, and the
+# comparison of a text with the one expected.
 #
 # parse_options reads the options into these variables and leaves the ARGS
 # after "--" in `operands`:
@@ -60,4 +61,33 @@ require_expected() {  # prefix
             exit 1
         fi
     done
+}
+
+# Text (the files given, or standard input) with the line ends of the system
+# under test: CR LF where --crlf was given.
+with_line_ends() {  # [file...]
+    if [ "$crlf" = 1 ]; then
+        sed 's/$/\r/' "$@"
+    else
+        cat "$@"
+    fi
+}
+
+# Runs a command on a pseudo-terminal and writes to OUT what the terminal was
+# sent; gives the command's status. script runs the command with $SHELL, or
+# /bin/sh where none is set, and printf %q may quote a name as $'...', which
+# only bash reads: so the command runs in the bash that runs this script,
+# on one kind of terminal, whatever the caller's environment.
+on_terminal() {  # out, command...
+    local out=$1
+    shift
+    SHELL=$BASH TERM=xterm script -qec "$(printf '%q ' "$@")" /dev/null </dev/null >"$out"
+}
+
+# What wine's console shows, from what it sent to the terminal: it draws a
+# character at a time with cursor moves and erasures, which are taken out; a
+# move forward stands for the spaces it skips, and CRs and spaces at the ends
+# of lines, which the terminal never draws, do not count.
+console_shows() {  # file
+    perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\e[()][0-9A-Za-z]//g; s/\r//g; s/ +$//' "$1"
 }

@@ -34,10 +34,6 @@ cases=(
     'Ключи.kmp'                    'Ключи.kmp'                windows
 )
 
-# The expected texts, with the system's line ends.
-line_ends() {
-    if [ "$crlf" = 1 ]; then sed 's/$/\r/'; else cat; fi
-}
 report_with() {  # path
     local path=$1
     { printf 'XOL bindlist utility 1.00.000\n\nKey mapping file %s\n' "$path"; tail -n +4 "$expected_report"; }
@@ -48,17 +44,13 @@ open_message() {  # path
 
 # What a terminal shows: the line ends it draws as CR LF become LF, so that a
 # CR or an escape sequence from the path itself stays. Under wine, whose
-# paths hold neither, the console's drawing (cursor moves, erasures, spaces
-# it skips, spaces at ends of lines, CRs) is taken out.
-on_terminal() {  # output file, command...
+# paths hold neither, what the console draws besides the text is taken out.
+shown_on_terminal() {  # out, command...
     local out=$1
     shift
-    local command
-    command=$(printf '%q ' "$@")
-    SHELL=/bin/bash TERM=xterm script -qec "$command" /dev/null </dev/null >"$scratch/raw"
+    on_terminal "$scratch/raw" "$@"
     if [ "$windows" = 1 ]; then
-        perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\e[()][0-9A-Za-z]//g; s/\r//g; s/ +$//' \
-            "$scratch/raw" >"$out"
+        console_shows "$scratch/raw" >"$out"
     else
         perl -pe 's/\r\n/\n/g' "$scratch/raw" >"$out"
     fi
@@ -79,20 +71,20 @@ for ((i = 0; i < ${#cases[@]}; i += 3)); do
 
     # The report: on the terminal, then into a file with standard error on
     # the terminal.
-    on_terminal "$scratch/got" "${run[@]}" "$name"
+    shown_on_terminal "$scratch/got" "${run[@]}" "$name"
     report_with "$shown" | trim >"$scratch/want"
     compare "report of $label on a terminal" "$scratch/want" "$scratch/got"
-    on_terminal "$scratch/got" bash -c '"${@:2}" >"$1"' - "$scratch/file" "${run[@]}" "$name"
-    report_with "$name" | line_ends >"$scratch/want"
+    shown_on_terminal "$scratch/got" bash -c '"${@:2}" >"$1"' - "$scratch/file" "${run[@]}" "$name"
+    report_with "$name" | with_line_ends >"$scratch/want"
     compare "report of $label in a file" "$scratch/want" "$scratch/file"
 
     # The open message: on the terminal with standard output in a file, then
     # into a file with standard output on the terminal.
-    on_terminal "$scratch/got" bash -c '"${@:2}" >"$1"' - "$scratch/file" "${run[@]}" "missing $name"
+    shown_on_terminal "$scratch/got" bash -c '"${@:2}" >"$1"' - "$scratch/file" "${run[@]}" "missing $name"
     open_message "missing $shown" | trim >"$scratch/want"
     compare "open message of $label on a terminal" "$scratch/want" "$scratch/got"
-    on_terminal "$scratch/got" bash -c '"${@:2}" 2>"$1"' - "$scratch/file" "${run[@]}" "missing $name"
-    open_message "missing $name" | line_ends >"$scratch/want"
+    shown_on_terminal "$scratch/got" bash -c '"${@:2}" 2>"$1"' - "$scratch/file" "${run[@]}" "missing $name"
+    open_message "missing $name" | with_line_ends >"$scratch/want"
     compare "open message of $label in a file" "$scratch/want" "$scratch/file"
 
     cd "$dir" || exit 2

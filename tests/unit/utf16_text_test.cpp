@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +22,22 @@ std::string hex(std::string_view bytes) {
     return text;
 }
 
+// A name in UTF-16 and in UTF-8, each of which converts to the other.
+struct BothWays {
+    const char* why;
+    std::u16string utf16;
+    std::string utf8;
+};
+
+void expect_both_ways(std::span<const BothWays> cases) {
+    for (const BothWays& c : cases) {
+        EXPECT_EQ(utf8_from_utf16(std::u16string_view(c.utf16)), c.utf8) << c.why;
+        EXPECT_EQ(utf16_from_utf8<char16_t>(c.utf8), c.utf16) << c.why;
+    }
+}
+
 TEST(Utf16Text, NamesConvertBothWays) {
-    struct Case {
-        const char* why;
-        std::u16string utf16;
-        std::string utf8;
-    };
-    const Case cases[] = {
+    const BothWays cases[] = {
         {"ASCII", u"keys.kmp", "keys.kmp"},
         {"inside code page 1252", u"caf\u00E9.kmp", "caf\xC3\xA9.kmp"},
         {"Cyrillic", u"\u041A\u043B\u044E\u0447\u0438.kmp", "\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87\xD0\xB8.kmp"},
@@ -46,21 +56,13 @@ TEST(Utf16Text, NamesConvertBothWays) {
         {"the last low surrogate twice", u"\xDFFF\xDFFF", "\xED\xBF\xBF\xED\xBF\xBF"},
         {"a low surrogate before a pair", u"\xDC00\xD800\xDC00", "\xED\xB0\x80\xF0\x90\x80\x80"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(utf8_from_utf16(std::u16string_view(c.utf16)), c.utf8) << c.why;
-        EXPECT_EQ(utf16_from_utf8<char16_t>(c.utf8), c.utf16) << c.why;
-    }
+    expect_both_ways(cases);
 }
 
 // Each side of every place where the form changes: the length of the UTF-8
 // sequence, the surrogate ranges, and a pair against two units that are none.
 TEST(Utf16Text, EveryEdgeConvertsBothWays) {
-    struct Case {
-        const char* why;
-        std::u16string utf16;
-        std::string utf8;
-    };
-    const Case cases[] = {
+    const BothWays cases[] = {
         {"U+007F, the last of one byte", u"\u007F", "\x7F"},
         {"U+0080, the first of two bytes", u"\u0080", "\xC2\x80"},
         {"U+07FF, the last of two bytes", u"\u07FF", "\xDF\xBF"},
@@ -81,10 +83,7 @@ TEST(Utf16Text, EveryEdgeConvertsBothWays) {
         {"a high surrogate before U+D7FF: no pair", u"\xD800\uD7FF", "\xED\xA0\x80\xED\x9F\xBF"},
         {"the first low surrogate before a low: no pair", u"\xDC00\xDFFF", "\xED\xB0\x80\xED\xBF\xBF"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(utf8_from_utf16(std::u16string_view(c.utf16)), c.utf8) << c.why;
-        EXPECT_EQ(utf16_from_utf8<char16_t>(c.utf8), c.utf16) << c.why;
-    }
+    expect_both_ways(cases);
 }
 
 // Bytes that are no UTF-8 are refused, each as a whole, beside the one
