@@ -16,18 +16,14 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${BINDLIST_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-find_program(BINDLIST_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(BINDLIST_DPKG_SHLIBDEPS)
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
-endif()
+# Its Depends comes from the staged tool's symbols (cmake/DebianDepends.cmake),
+# not from dpkg-shlibdeps, which is not on every build machine and would look
+# for a cross build's target libraries among the build machine's.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_BINDLIST_OBJDUMP ${CMAKE_OBJDUMP})
 # A Linux cross build packages for its target: CPack would name the
 # architecture of the build machine's dpkg, so the target's processor gives
-# Debian's name here. dpkg-shlibdeps would look for the target's C library
-# on the build machine, so it does not run: a tool linked statically, as the
-# project's cross toolchains link it (cmake/cross-root.cmake), depends on
-# nothing, any other on the C library alone (the C++ runtime is linked in).
+# Debian's name here.
 if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$")
         set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE i386)
@@ -40,12 +36,6 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     else()
         message(WARNING "No Debian architecture is known for the processor ${CMAKE_SYSTEM_PROCESSOR}: a package "
                         "of this build would be named for the build machine's")
-    endif()
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-    if(" ${CMAKE_EXE_LINKER_FLAGS} " MATCHES " -static ")
-        unset(CPACK_DEBIAN_PACKAGE_DEPENDS)
-    else()
-        set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
     endif()
 endif()
 
@@ -71,7 +61,9 @@ string(APPEND CPACK_DEBIAN_PACKAGE_DESCRIPTION "${line}")
 # `cmake --install` puts the files in place as they are.
 set(CPACK_BINDLIST_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_BINDLIST_MANDIR ${CMAKE_INSTALL_MANDIR})
-list(APPEND CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianFiles.cmake)
+set(CPACK_BINDLIST_BINDIR ${CMAKE_INSTALL_BINDIR})
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianFiles.cmake
+     ${PROJECT_SOURCE_DIR}/cmake/DebianDepends.cmake)
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)

@@ -13,3 +13,13 @@ elseif(MSVC)
         /utf-8        # sources and literals are UTF-8
     )
 endif()
+
+# Where warnings are errors, so are the linker's, and those of the code that
+# link-time optimisation compiles only when the program is linked.
+if(CMAKE_COMPILE_WARNING_AS_ERROR)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        target_link_options(bindlist_warnings INTERFACE -Werror LINKER:--fatal-warnings)
+    elseif(MSVC)
+        target_link_options(bindlist_warnings INTERFACE LINKER:/WX)
+    endif()
+endif()

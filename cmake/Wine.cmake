@@ -10,7 +10,8 @@ find_program(BINDLIST_WINE NAMES wine64 wine HINTS /usr/lib/wine /usr/lib64/wine
              DOC "wine's loader for 64-bit Windows programs")
 find_program(BINDLIST_WINESERVER NAMES wineserver HINTS /usr/lib/wine /usr/lib64/wine /opt/wine-stable/bin)
 if(NOT BINDLIST_WINE OR NOT BINDLIST_WINESERVER)
-    include(${CMAKE_CURRENT_LIST_DIR}/NoWine.cmake)
+    set(BINDLIST_NO_EMULATOR "wine is not installed (Debian's wine64 and wine)")
+    include(${CMAKE_CURRENT_LIST_DIR}/NoEmulator.cmake)
     return()
 endif()
 
@@ -39,8 +40,9 @@ add_custom_command(OUTPUT ${stamp}
 add_custom_target(wine_prefix ALL DEPENDS ${stamp})
 
 # A persistent server for the whole test run: every test requires the fixture
-# (cmake/TestProperties.cmake), and fails rather than hangs should anything
-# of wine's keep its output open.
+# (cmake/TestProperties.cmake). The test presets' time
+# limit fails a test rather than let it hang, should anything of wine's keep
+# its output open.
 add_test(NAME wine.start COMMAND ${BINDLIST_WINE_RUN} bash ${PROJECT_SOURCE_DIR}/cmake/wine.sh start
                                  ${BINDLIST_WINESERVER} ${BINDLIST_WINE})
 set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine)
@@ -48,4 +50,3 @@ add_test(NAME wine.stop COMMAND ${BINDLIST_WINE_RUN} bash ${PROJECT_SOURCE_DIR}/
                                 ${BINDLIST_WINESERVER})
 set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
 set(BINDLIST_TEST_FIXTURES wine)
-set(BINDLIST_TEST_TIMEOUT 120)

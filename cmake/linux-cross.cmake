@@ -1,7 +1,10 @@
 # What the Linux cross builds share; each toolchain file names its processor,
-# its compilers' triple and, in BINDLIST_QEMU_PROGRAM, the qemu that runs its
-# programs for the tests (cmake/Qemu.cmake; none where the build machine runs
-# them itself), then includes this.
+# its compilers' triple and how the build machine runs the target's programs
+# for the tests (cmake/LinuxTarget.cmake): BINDLIST_QEMU_PROGRAM, the qemu
+# that emulates the processor, or BINDLIST_TARGET_LOADER, the target's
+# dynamic loader, where the build machine runs the processor's code itself.
+# Programs are linked against the target's C library, as a Debian package
+# for that architecture is.
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_C_COMPILER ${triple}-gcc)

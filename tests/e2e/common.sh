@@ -39,6 +39,13 @@ parse_options() {
         esac
     done
     operands=("$@")
+    # A build whose emulator is missing runs its programs through a stand-in
+    # (cmake/no-emulator.sh) that only prints the line saying why: the test
+    # prints that one line and ends, which marks it as skipped.
+    if [ ${#emulator[@]} -ge 2 ] && [ "${emulator[1]##*/}" = no-emulator.sh ]; then
+        "${emulator[@]}"
+        exit 0
+    fi
 }
 
 # Compares a file with the expected one, byte for byte; a difference is shown

@@ -13,12 +13,13 @@
 #     FIXTURES   the folder of header_only.kmp and all_keys_1.kmp
 #     CHECK      check.sh, which runs bindlist under the limit
 #     EXPECT     the prefix of the expected texts
-#   With --skip the test is skipped (status 77) for the reason given.
+#   With --skip it prints the one line "skipped: REASON", which marks the test
+#   as skipped.
 set -u
 
 if [ "$1" = --skip ]; then
-    echo "SKIPPED: $2"
-    exit 77
+    echo "skipped: $2"
+    exit 0
 fi
 binary=$1 fixtures=$2 check=$3 expect=$4
 cd "$fixtures" || exit 2
