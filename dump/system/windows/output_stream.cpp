@@ -54,6 +54,7 @@ OutputStream::OutputStream(std::FILE* stream) : stream_(stream) {
     DWORD mode = 0;
     if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0) {
         console_ = handle;
+        terminal_ = true;
     }
 }
 
