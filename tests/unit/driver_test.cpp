@@ -268,10 +268,16 @@ TEST(Driver, HelpThatCannotBeWrittenIsNotSuccess) {
     }
 }
 
-// Only the one argument asks for help or the version: any other is a path,
-// and more than one is a wrong command line.
+// Only the one argument, spelt exactly, asks for help or the version: any
+// other is a path, every near miss of an option word among them, and more
+// than one is a wrong command line.
 TEST(Driver, EveryOtherArgumentIsAPath) {
-    for (const char* argument : {"-h", "-", "-?", "--HELP", "--help=1", "--versio", "./--help", "/?"}) {
+    const char* const near_misses[] = {
+        "-h",         "-",          "-?",          "--HELP",  "--help=1", "./--help", "/?",
+        "--hel",      "--helpx",    "--help ",     " --help", "--help\n", "--versio", "--version2",
+        "--version ", "--versionx", "--version=1", "--",      "",         "/?x",      "/",
+    };
+    for (const char* argument : near_misses) {
         FakePlatform platform;
         platform.open_error = 2;
         EXPECT_EQ(run(platform, {argument}), 1) << argument;

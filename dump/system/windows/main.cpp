@@ -1,24 +1,18 @@
+#include <cstddef>
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "driver.hpp"
 #include "stdio_platform.hpp"
-#include "utf16_text.hpp"
+#include "utf16_arguments.hpp"
 
-// Windows hands the command line over in UTF-16. The C runtime's char
-// arguments would be in the ANSI code page, where every character outside it
-// becomes '?'; the tool takes each argument as UTF-8 instead. "/?" alone asks
-// for help, as it does of every Windows command; no Windows file can have
-// that name.
+// Windows hands the command line over in UTF-16, which wmain takes whole.
 int wmain(int argc, wchar_t** argv) {
-    std::vector<std::string> texts;
-    for (int i = 1; i < argc; ++i) {
-        texts.push_back(bindlist::utf8_from_utf16(std::wstring_view(argv[i])));
-    }
-    if (texts.size() == 1 && texts[0] == "/?") {
-        texts[0] = "--help";
-    }
+    const std::span<const wchar_t* const> wide =
+        argc > 1 ? std::span<const wchar_t* const>(argv + 1, static_cast<std::size_t>(argc - 1))
+                 : std::span<const wchar_t* const>();
+    const std::vector<std::string> texts = bindlist::arguments_from_utf16(wide);
     std::vector<const char*> args;
     for (const std::string& text : texts) {
         args.push_back(text.c_str());

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "console_text.hpp"
+#include "gone_reader.hpp"
 #include "stdio_stream.hpp"
 
 namespace bindlist {
@@ -21,21 +22,23 @@ namespace {
 // The status a POSIX shell reports for a run that SIGPIPE ended.
 constexpr int status_of_a_gone_reader = 141;
 
-// Whether the write that just failed went to a pipe whose reader has gone:
-// Windows has no signal for it, and reports it as one of the pipe's own
-// errors (ERROR_NO_DATA or ERROR_BROKEN_PIPE; wine gives
-// ERROR_PIPE_NOT_CONNECTED), which the C runtime turns into EINVAL or EPIPE.
+static_assert(error_broken_pipe == ERROR_BROKEN_PIPE && error_no_data == ERROR_NO_DATA &&
+              error_pipe_not_connected == ERROR_PIPE_NOT_CONNECTED);
+
+// Whether the write that just failed went to a pipe whose reader has gone
+// (gone_reader.hpp). The C runtime turns the system's error into EINVAL or
+// EPIPE, and keeps the system's own in _doserrno.
 bool reader_gone(std::FILE* stream) {
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
     const unsigned long error = _doserrno != 0 ? _doserrno : GetLastError();
-    return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_PIPE &&
-           (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED);
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    return reader_has_gone(error, handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_PIPE);
 }
 
 // A write to a pipe whose reader has gone ends the run at once and quietly,
 // as SIGPIPE ends it on a POSIX system: the reader took what it wanted (more
-// or head, say), and that is no error to report. Every other failure is
-// given back to be reported.
+// or head, say), and that is no error to report, nor a reason to go on
+// writing into the dead pipe. Every other failure is given back to be
+// reported.
 int unless_reader_gone(std::FILE* stream, int error) {
     if (error != 0 && reader_gone(stream)) {
         std::_Exit(status_of_a_gone_reader);
@@ -46,6 +49,12 @@ int unless_reader_gone(std::FILE* stream, int error) {
 }  // namespace
 
 OutputStream::OutputStream(std::FILE* stream) : stream_(stream) {
+    // For the Universal C runtime: there a standard stream with no handle
+    // behind it (one the parent closed) has no descriptor, and _fileno gives
+    // -2, which _get_osfhandle would take as an invalid parameter. mingw's
+    // build uses msvcrt.dll, which keeps descriptor 1 or 2 for such a stream
+    // and fails its writes with EBADF, so no test of that build reaches this
+    // check; a build with MSVC, or with mingw's UCRT toolchain, does.
     const int descriptor = _fileno(stream);
     if (descriptor < 0) {
         return;
@@ -54,6 +63,7 @@ OutputStream::OutputStream(std::FILE* stream) : stream_(stream) {
     DWORD mode = 0;
     if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0) {
         console_ = handle;
+        terminal_ = true;
     }
 }
 
