@@ -43,7 +43,7 @@ TEST(Driver, UsageUnlessExactlyOneArgument) {
         FakePlatform platform;
         EXPECT_EQ(run(platform, args), 1);
         EXPECT_EQ(platform.out, banner);
-        EXPECT_EQ(platform.err, "Usage : bindlist keymapfile\n");
+        EXPECT_EQ(platform.err, "Usage : bindlist [--json] keymapfile\n");
         EXPECT_TRUE(flushed_before_first(platform, "err"));
         EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(), [](const std::string& call) {
             return call.starts_with("open");
@@ -230,10 +230,16 @@ TEST(Driver, FailingRunKeepsItsOneMessage) {
 constexpr const char* help =
     "XOL bindlist utility 1.00.000\n"
     "\n"
-    "Usage : bindlist keymapfile\n"
+    "Usage : bindlist [--json] keymapfile\n"
     "\n"
     "Lists the key bindings stored in an XOL key-map file: for each binding the\n"
     "key's name and code, its flags, and the name and id of the command bound.\n"
+    "\n"
+    "  bindlist keymapfile          the report, after the banner\n"
+    "  bindlist --json keymapfile   one JSON document (schema 1) for programs,\n"
+    "                               without the banner; errors on standard error\n"
+    "  bindlist -- keymapfile       the report of a file whose name begins with -\n"
+    "\n"
     "Exit status: 0 after a complete report, 1 after an error, which it reports\n"
     "in one line. The manual page bindlist(1), or readme.txt beside bindlist.exe\n"
     "on Windows, tells more. A file named --help opens as ./--help.\n";
@@ -283,7 +289,7 @@ TEST(Driver, EveryOtherArgumentIsAPath) {
         FakePlatform platform;
         EXPECT_EQ(run(platform, args), 1);
         EXPECT_EQ(platform.out, banner);
-        EXPECT_EQ(platform.err, "Usage : bindlist keymapfile\n");
+        EXPECT_EQ(platform.err, "Usage : bindlist [--json] keymapfile\n");
     }
 }
 
