@@ -1,5 +1,6 @@
-# Installs the tool, its manual page and its licence; on Windows the tool, a
-# plain-text readme and the licence, both with the system's line ends.
+# Installs the tool, its manual page, the JSON Schema of its --json document
+# and its licence; on Windows the tool, a plain-text readme and the licence,
+# both with the system's line ends, and the schema.
 include(GNUInstallDirs)
 
 # The Windows zip holds bindlist.exe at its top, beside its readme.
@@ -20,6 +21,17 @@ if(WIN32)
 else()
     install(FILES ${BINDLIST_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
+
+# The schema is data for the programs that read the document, so it goes
+# where a package keeps its data, which a system that leaves documentation
+# out keeps too: share/bindlist/ (the manual page names the place). On
+# Windows it lies beside the readme. JSON ends its lines in LF everywhere.
+if(WIN32)
+    set(BINDLIST_INSTALL_SCHEMADIR .)
+else()
+    set(BINDLIST_INSTALL_SCHEMADIR ${CMAKE_INSTALL_DATADIR}/bindlist)
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/docs/bindlist.schema.json DESTINATION ${BINDLIST_INSTALL_SCHEMADIR})
 
 # The licence goes with every copy of the tool: beside the readme on Windows,
 # in the documentation folder elsewhere (the Debian package turns it into
