@@ -6,7 +6,10 @@
 #      6 million instructions (callgrind);
 #   2. the shipped sample: no more instructions than cat printing its report;
 #   3. all heap allocations of a run together at most the body's size plus
-#      128 KiB (valgrind's heap summary).
+#      128 KiB (valgrind's heap summary);
+#   4. bindlist --json on the largest file beside cat printing the same JSON
+#      bytes: median wall time at most 1.5 times cat's (the same alternating
+#      rounds), and at most 10 million instructions.
 # Both commands write to /dev/null. Exits 1 if a target is missed, 2 if a
 # tool it needs is missing (it says which).
 #   bench/compare.sh [ROUNDS]   (default 10 rounds of 30 runs each)
@@ -43,6 +46,7 @@ printf '## 32,767 records, each with a command on the menu\nwriter 4 0 0\nkeys 0
     >"$work/largest.txt"
 build/bench/tests/kmp_writer "$work/largest.txt" "$work/largest.kmp"
 "$bindlist" "$work/largest.kmp" >"$work/largest.report"
+"$bindlist" --json "$work/largest.kmp" >"$work/largest.json"
 "$bindlist" examples/default.kmp >"$work/sample.report"
 
 instructions() {
@@ -54,28 +58,35 @@ heap_bytes() {
 }
 
 # Wall time: rounds of runs, the order of the two commands swapped each
-# round, every single run's time kept.
-for round in $(seq 1 "$rounds"); do
-    if [ $((round % 2)) = 1 ]; then
-        first=("$bindlist $work/largest.kmp") second=("cat $work/largest.report")
-    else
-        first=("cat $work/largest.report") second=("$bindlist $work/largest.kmp")
-    fi
-    hyperfine -N --warmup 5 --runs 30 --export-json "$work/round-$round.json" \
-        "${first[@]}" "${second[@]}" >/dev/null 2>>"$work/hyperfine.log"
-done
-read -r tool_median cat_median < <(python3 - "$work" "$rounds" <<'PY'
+# round, every single run's time kept; the medians of bindlist's runs and
+# of cat's. `medians NAME COMMAND CAT_COMMAND` sets NAME_tool and NAME_cat.
+medians() {  # name, command, cat command
+    local name=$1 tool=$2 reference=$3 round first second
+    for round in $(seq 1 "$rounds"); do
+        if [ $((round % 2)) = 1 ]; then
+            first=$tool second=$reference
+        else
+            first=$reference second=$tool
+        fi
+        hyperfine -N --warmup 5 --runs 30 --export-json "$work/$name-round-$round.json" \
+            "$first" "$second" >/dev/null 2>>"$work/hyperfine.log"
+    done
+    read -r "${name}_tool" "${name}_cat" < <(python3 - "$work" "$name" "$rounds" <<'PY'
 import json, statistics, sys
-work, rounds = sys.argv[1], int(sys.argv[2])
+work, name, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
 times = {"bindlist": [], "cat": []}
 for r in range(1, rounds + 1):
-    for result in json.load(open(f"{work}/round-{r}.json"))["results"]:
+    for result in json.load(open(f"{work}/{name}-round-{r}.json"))["results"]:
         times["cat" if result["command"].startswith("cat ") else "bindlist"] += result["times"]
 print(statistics.median(times["bindlist"]), statistics.median(times["cat"]))
 PY
 )
+}
+medians report "$bindlist $work/largest.kmp" "cat $work/largest.report"
+medians json "$bindlist --json $work/largest.kmp" "cat $work/largest.json"
 
 largest_instructions=$(instructions "$bindlist" "$work/largest.kmp")
+json_instructions=$(instructions "$bindlist" --json "$work/largest.kmp")
 sample_instructions=$(instructions "$bindlist" examples/default.kmp)
 cat_sample_instructions=$(instructions cat "$work/sample.report")
 body=$(( $(stat -c %s "$work/largest.kmp") - 18 ))
@@ -85,14 +96,18 @@ missed=0
 verdict() {  # met?, text
     if [ "$1" = 1 ]; then echo "met     $2"; else echo "MISSED  $2"; missed=1; fi
 }
-python3 - "$tool_median" "$cat_median" >"$work/ratio" <<'PY'
+ratio() {  # tool seconds, cat seconds, target: ratio, both in ms, met?
+    python3 - "$@" <<'PY'
 import sys
-tool, cat = map(float, sys.argv[1:])
-print(f"{tool / cat:.3f} {tool * 1e3:.3f} {cat * 1e3:.3f} {1 if tool <= 1.1 * cat else 0}")
+tool, cat, target = map(float, sys.argv[1:])
+print(f"{tool / cat:.3f} {tool * 1e3:.3f} {cat * 1e3:.3f} {1 if tool <= target * cat else 0}")
 PY
-read -r ratio tool_ms cat_ms ratio_met <"$work/ratio"
+}
+read -r ratio tool_ms cat_ms ratio_met < <(ratio "$report_tool" "$report_cat" 1.1)
+read -r json_ratio json_ms json_cat_ms json_ratio_met < <(ratio "$json_tool" "$json_cat" 1.5)
 
-echo "bindlist against cat, largest file: $(stat -c %s "$work/largest.report") report bytes"
+echo "bindlist against cat, largest file: $(stat -c %s "$work/largest.report") report bytes," \
+    "$(stat -c %s "$work/largest.json") JSON bytes"
 verdict "$ratio_met" "1a. wall time, largest file: median ${tool_ms} ms, cat ${cat_ms} ms: ${ratio}x (target at most 1.1x)"
 verdict $((largest_instructions <= 6000000)) \
     "1b. instructions, largest file: ${largest_instructions} (target at most 6000000)"
@@ -100,4 +115,8 @@ verdict $((sample_instructions <= cat_sample_instructions)) \
     "2.  instructions, sample: ${sample_instructions}, cat of its report ${cat_sample_instructions} (target at most cat's)"
 verdict $((heap <= body + 131072)) \
     "3.  heap, largest file: ${heap} bytes in all, body ${body} + 131072 = $((body + 131072)) (target at most that)"
+verdict "$json_ratio_met" \
+    "4a. --json wall time, largest file: median ${json_ms} ms, cat ${json_cat_ms} ms: ${json_ratio}x (target at most 1.5x)"
+verdict $((json_instructions <= 10000000)) \
+    "4b. --json instructions, largest file: ${json_instructions} (target at most 10000000)"
 exit $missed

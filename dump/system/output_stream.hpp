@@ -26,6 +26,12 @@ public:
     int write(std::string_view text);
     int flush();
 
+    // Each '\n' goes out as one LF from now on. A POSIX stream writes it so
+    // already; a Windows file or pipe is put into binary mode, where a text
+    // stream would write CR LF. A Windows console shows characters, not
+    // bytes, and keeps ending its lines as it draws them.
+    void use_raw_line_ends();
+
 private:
     std::FILE* stream_;
     bool terminal_ = false;

@@ -17,4 +17,6 @@ int OutputStream::flush() {
     return flush_stream(stream_);
 }
 
+void OutputStream::use_raw_line_ends() {}
+
 }  // namespace bindlist
