@@ -30,6 +30,28 @@ set(BINDLIST_WINE_ENVIRONMENT
 # streams the test gave, a closed one included.
 find_program(BINDLIST_ENV env REQUIRED)
 set(BINDLIST_WINE_RUN ${BINDLIST_ENV} ${BINDLIST_WINE_ENVIRONMENT})
+# wine maps its own data at fixed addresses as each process starts, the
+# shared user data at 0x7FFE0000 among them. Debian's wine64 has no
+# preloader to reserve them, and with address-space randomisation the
+# kernel puts the loader's heap anywhere up to 32 MiB above the loader at
+# 0x7D000000: about one start in several thousand then finds that address
+# taken and ends with status 1, its message ("failed to map the shared user
+# data") hidden by WINEDEBUG=-all, so that a test sees a run that wrote
+# nothing. setarch(8), which also replaces itself with the program, runs
+# wine and everything it starts without randomisation, so each start finds
+# the addresses free.
+find_program(BINDLIST_SETARCH setarch DOC "util-linux's setarch, to run wine without address-space randomisation")
+if(BINDLIST_SETARCH)
+    execute_process(COMMAND ${BINDLIST_SETARCH} --addr-no-randomize true RESULT_VARIABLE refused
+                    OUTPUT_QUIET ERROR_QUIET)
+endif()
+if(BINDLIST_SETARCH AND NOT refused)
+    list(APPEND BINDLIST_WINE_RUN ${BINDLIST_SETARCH} --addr-no-randomize)
+else()
+    message(WARNING "wine runs with address-space randomisation, since setarch --addr-no-randomize is missing "
+                    "or refused here: about one run in several thousand may end at its start with status 1 and "
+                    "no output")
+endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${BINDLIST_WINE_RUN} ${BINDLIST_WINE})
 
 set(stamp ${PROJECT_BINARY_DIR}/wine-prefix.stamp)
