@@ -1,6 +1,5 @@
 #include "report.hpp"
 
-#include <cassert>
 #include <cstring>
 
 #include "binding_flags.hpp"

@@ -2,14 +2,33 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "text_sink.hpp"
 
+// The reservation checks: each piece written in place stays inside the room
+// reserved for it and writes nothing past the end it hands back. The build
+// sets BINDLIST_RESERVATION_CHECKS to 1 to keep them (CMakeLists.txt), the
+// same for the core and for everything that includes this header, which
+// then agree on the buffer's layout.
+#ifndef BINDLIST_RESERVATION_CHECKS
+#define BINDLIST_RESERVATION_CHECKS 0
+#endif
+
 namespace bindlist {
+
+// A broken reservation is a fault of the code that wrote the piece: the run
+// stops there, before the text reaches the sink.
+inline void check_reservation(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "bindlist: reservation check failed: %s\n", what);
+        std::abort();
+    }
+}
 
 // Gathers text in a fixed chunk and hands it to a sink when full, so a report
 // of thousands of lines reaches the sink in a few large writes. Fixed
@@ -26,11 +45,13 @@ public:
 
     // Makes room for `size` more characters; `size` is at most `capacity`.
     void reserve(std::size_t size) {
-        assert(size <= capacity);
+        if (BINDLIST_RESERVATION_CHECKS) {
+            check_reservation(size <= capacity, "a room larger than the chunk");
+        }
         if (capacity - used_ < size) {
             flush();
         }
-#ifndef NDEBUG
+#if BINDLIST_RESERVATION_CHECKS
         // The room starts as NULs, which no report text holds, so that
         // advance_to() sees a character written past the end it is given.
         reserved_end_ = used_ + size;
@@ -44,8 +65,12 @@ public:
     // Takes the text up to `end`, which must lie inside the last reservation,
     // with nothing written past it.
     void advance_to(const char* end) {
-        assert(end >= cursor() && end <= chars_.data() + reserved_end_);
-        assert(std::all_of(end, static_cast<const char*>(chars_.data() + reserved_end_), [](char c) { return c == 0; }));
+#if BINDLIST_RESERVATION_CHECKS
+        check_reservation(end >= cursor() && end <= chars_.data() + reserved_end_, "an end outside the room");
+        check_reservation(
+            std::all_of(end, static_cast<const char*>(chars_.data() + reserved_end_), [](char c) { return c == 0; }),
+            "a character written past the end");
+#endif
         used_ = static_cast<std::size_t>(end - chars_.data());
     }
 
@@ -71,7 +96,7 @@ public:
 private:
     TextSink& sink_;
     std::size_t used_ = 0;
-#ifndef NDEBUG
+#if BINDLIST_RESERVATION_CHECKS
     std::size_t reserved_end_ = 0;  // where the last reservation ends
 #endif
     std::array<char, capacity> chars_;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -15,17 +15,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace {
 
 bool replay(const std::filesystem::path& input) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(input, error);
     std::ifstream in(input, std::ios::binary);
-    if (!in) {
+    // The bytes go in through a block of exactly their size, so reading
+    // past them is a fault the sanitizers see.
+    std::vector<std::uint8_t> data(error ? 0 : static_cast<std::size_t>(size));
+    if (error || !in || !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
         std::fprintf(stderr, "replay: cannot read %s\n", input.string().c_str());
         return false;
     }
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
     std::printf("%s\n", input.string().c_str());
     std::fflush(stdout);
-    // The bytes go in through a copy of their own size, so reading past
-    // them is a fault the sanitizers see.
-    std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
     LLVMFuzzerTestOneInput(data.data(), data.size());
     return true;
 }

@@ -9,11 +9,17 @@ set -u
 parse_options "$@"
 names=$(cd "$(dirname "$0")/names" && pwd)
 cd "$dir" || exit 2
+# The reports go to a scratch folder of this run's own, not beside the
+# fixtures that other tests read at the same time.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-names.XXXXXX") || exit 2
+trap 'rm -rf "$scratch"' EXIT
 
 failed=0
 for file in all_keys_1 all_keys_2 all_keys_3 all_commands_1 all_commands_2 all_commands_3; do
-    if ! "${emulator[@]}" "$binary" "$file.kmp" >"$file.report" 2>"$file.err"; then
-        echo "FAIL: $file.kmp: exit status $?: $(cat "$file.err")"
+    "${emulator[@]}" "$binary" "$file.kmp" >"$scratch/$file.report" 2>"$scratch/$file.err"
+    run_status=$?
+    if [ "$run_status" != 0 ]; then
+        echo "FAIL: $file.kmp: exit status $run_status: $(cat "$scratch/$file.err")"
         failed=1
     fi
 done
@@ -63,6 +69,7 @@ check_names() {  # kind, list, codes printed, codes named, reports...
             exit bad != 0
         }' "${@:5}"
 }
+cd "$scratch" || exit 2
 check_names key "$names/key_names.txt" 65536 413 all_keys_1.report all_keys_2.report all_keys_3.report || failed=1
 check_names command "$names/command_names.txt" 65535 107 \
     all_commands_1.report all_commands_2.report all_commands_3.report || failed=1
