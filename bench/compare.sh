@@ -2,18 +2,20 @@
 # Whole-process figures of bindlist beside cat printing the same report
 # bytes, each printed beside its target:
 #   1. the largest valid file (32,767 records): median wall time at most 1.1
-#      times cat's (alternating rounds of hyperfine runs), and at most
-#      6 million instructions (callgrind);
+#      times cat's (alternating rounds of hyperfine runs);
 #   2. the shipped sample: no more instructions than cat printing its report;
 #   3. all heap allocations of a run together at most the body's size plus
 #      128 KiB (valgrind's heap summary);
 #   4. bindlist --json on the largest file beside cat printing the same JSON
 #      bytes: median wall time at most 1.5 times cat's (the same alternating
-#      rounds), and at most 10 million instructions.
+#      rounds);
+#   5. the counts that CI guards as well (bench/guard.sh): instructions of
+#      the report and of --json on the largest file, and the report's write
+#      calls.
 # Both commands write to /dev/null. Exits 1 if a target is missed, 2 if a
 # tool it needs is missing (it says which).
 #   bench/compare.sh [ROUNDS]   (default 10 rounds of 30 runs each)
-#   needs: cmake, ninja-build, libbenchmark-dev, hyperfine, valgrind, python3
+#   needs: cmake, ninja-build, libbenchmark-dev, hyperfine, valgrind, strace, python3
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-10}
@@ -21,7 +23,7 @@ rounds=${1:-10}
 # What it needs, by command and Debian package; Google Benchmark
 # (libbenchmark-dev) is checked when the bench preset is configured.
 need=()
-for tool in cmake:cmake ninja:ninja-build hyperfine:hyperfine valgrind:valgrind python3:python3; do
+for tool in cmake:cmake ninja:ninja-build hyperfine:hyperfine valgrind:valgrind strace:strace python3:python3; do
     command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -40,11 +42,9 @@ bindlist=build/bench/bindlist
 work=build/bench/compare
 mkdir -p "$work"
 
-# The largest valid file: every record bound to a command on the menu, so
-# every entry has both its lines.
-printf '## 32,767 records, each with a command on the menu\nwriter 4 0 0\nkeys 0x7000 0xEFFE 3300 0x05 1\n' \
-    >"$work/largest.txt"
-build/bench/tests/kmp_writer "$work/largest.txt" "$work/largest.kmp"
+# The largest valid file (tests/guard/largest.txt): every record bound to a
+# command on the menu, so every entry has both its lines.
+build/bench/tests/kmp_writer tests/guard/largest.txt "$work/largest.kmp"
 "$bindlist" "$work/largest.kmp" >"$work/largest.report"
 "$bindlist" --json "$work/largest.kmp" >"$work/largest.json"
 "$bindlist" examples/default.kmp >"$work/sample.report"
@@ -85,8 +85,6 @@ PY
 medians report "$bindlist $work/largest.kmp" "cat $work/largest.report"
 medians json "$bindlist --json $work/largest.kmp" "cat $work/largest.json"
 
-largest_instructions=$(instructions "$bindlist" "$work/largest.kmp")
-json_instructions=$(instructions "$bindlist" --json "$work/largest.kmp")
 sample_instructions=$(instructions "$bindlist" examples/default.kmp)
 cat_sample_instructions=$(instructions cat "$work/sample.report")
 body=$(( $(stat -c %s "$work/largest.kmp") - 18 ))
@@ -109,14 +107,14 @@ read -r json_ratio json_ms json_cat_ms json_ratio_met < <(ratio "$json_tool" "$j
 echo "bindlist against cat, largest file: $(stat -c %s "$work/largest.report") report bytes," \
     "$(stat -c %s "$work/largest.json") JSON bytes"
 verdict "$ratio_met" "1a. wall time, largest file: median ${tool_ms} ms, cat ${cat_ms} ms: ${ratio}x (target at most 1.1x)"
-verdict $((largest_instructions <= 6000000)) \
-    "1b. instructions, largest file: ${largest_instructions} (target at most 6000000)"
 verdict $((sample_instructions <= cat_sample_instructions)) \
     "2.  instructions, sample: ${sample_instructions}, cat of its report ${cat_sample_instructions} (target at most cat's)"
 verdict $((heap <= body + 131072)) \
     "3.  heap, largest file: ${heap} bytes in all, body ${body} + 131072 = $((body + 131072)) (target at most that)"
 verdict "$json_ratio_met" \
     "4a. --json wall time, largest file: median ${json_ms} ms, cat ${json_cat_ms} ms: ${json_ratio}x (target at most 1.5x)"
-verdict $((json_instructions <= 10000000)) \
-    "4b. --json instructions, largest file: ${json_instructions} (target at most 10000000)"
+# The counts that CI guards as well: instructions and write calls.
+if ! bash bench/guard.sh "$bindlist" build/bench/tests/kmp_writer "$work/guard"; then
+    missed=1
+fi
 exit $missed
