@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "command_line.hpp"
+#include "json_document.hpp"
 #include "keymap_file.hpp"
 #include "report.hpp"
 #include "terminal_text.hpp"
@@ -29,13 +31,19 @@ constexpr auto banner_chars = [] {
 constexpr std::string_view banner(banner_chars.data(), banner_chars.size());
 constexpr std::string_view banner_line = banner.substr(0, banner.size() - 1);
 
-constexpr std::string_view usage_line = "Usage : bindlist keymapfile\n";
+constexpr std::string_view usage_line = "Usage : bindlist [--json] keymapfile\n";
 
 // After the banner and the usage line, for --help.
 constexpr std::string_view help_text =
     "\n"
     "Lists the key bindings stored in an XOL key-map file: for each binding the\n"
     "key's name and code, its flags, and the name and id of the command bound.\n"
+    "\n"
+    "  bindlist keymapfile          the report, after the banner\n"
+    "  bindlist --json keymapfile   one JSON document (schema 1) for programs,\n"
+    "                               without the banner; errors on standard error\n"
+    "  bindlist -- keymapfile       the report of a file whose name begins with -\n"
+    "\n"
     "Exit status: 0 after a complete report, 1 after an error, which it reports\n"
     "in one line. The manual page bindlist(1), or readme.txt beside bindlist.exe\n"
     "on Windows, tells more. A file named --help opens as ./--help.\n";
@@ -71,6 +79,9 @@ public:
     int dump(std::span<const char* const> args);
 
 private:
+    // The report, or a view, of the key-map file at `path`.
+    int show(View view, const char* path);
+
     // An error line on standard output, after which the run ends.
     int fail_on_out(std::string_view line) {
         out_.write(line);
@@ -84,6 +95,20 @@ private:
         out_.flush();
         platform_.write_err(line);
         return 1;
+    }
+
+    // An error about the file's content: after the banner on standard
+    // output with the report, on standard error with a view, whose standard
+    // output holds the whole document or nothing.
+    int fail_on_content(View view, std::string_view line) {
+        return view == View::report ? fail_on_out(line) : fail_on_err(line);
+    }
+
+    // A command-line argument in a message on standard error. A terminal
+    // shows it without the control characters that would drive it; a file
+    // or a pipe gets it unchanged.
+    std::string shown_on_err(const char* argument) {
+        return platform_.err_is_terminal() ? terminal_safe(argument) : std::string(argument);
     }
 
     // Text that ends the run on standard output as its success: status 0
@@ -102,30 +127,40 @@ private:
 };
 
 int Run::dump(std::span<const char* const> args) {
-    // Only as the one argument; any other argument is a path, "-h" and "-"
-    // among them, and a file named --help opens as ./--help.
-    const std::string_view only = args.size() == 1 ? std::string_view(args[0]) : std::string_view();
-    if (only == "--version") {
-        out_.write(banner_line);
-        out_.write(licence_line);
-        return finish();
+    const CommandLine command_line = parse_command_line(args);
+    switch (command_line.request) {
+        case Request::version:
+            out_.write(banner_line);
+            out_.write(licence_line);
+            return finish();
+        case Request::help:
+            out_.write(banner);
+            out_.write(usage_line);
+            out_.write(help_text);
+            return finish();
+        case Request::usage:
+            // A view writes no banner, even to say how it is asked for.
+            if (command_line.view == View::report) {
+                out_.write(banner);
+            }
+            return fail_on_err(usage_line);
+        case Request::unknown_option:
+            out_.write(banner);
+            return fail_on_err("bindlist : unknown option '" + shown_on_err(command_line.text) + "'\n");
+        case Request::view:
+            break;
     }
-    out_.write(banner);
-    if (only == "--help") {
-        out_.write(usage_line);
-        out_.write(help_text);
-        return finish();
-    }
-    if (args.size() != 1) {
-        return fail_on_err(usage_line);
-    }
-    const char* const path = args[0];
+    return show(command_line.view, command_line.path);
+}
 
-    // A terminal shows the path without the control characters that would
-    // drive it; a file or a pipe gets it unchanged.
+int Run::show(View view, const char* path) {
+    if (view == View::report) {
+        out_.write(banner);
+    } else {
+        platform_.use_raw_line_ends();
+    }
     if (const int error = platform_.open_file(path); error != 0) {
-        const std::string shown = platform_.err_is_terminal() ? terminal_safe(path) : std::string(path);
-        return fail_on_err("bindlist : cannot open '" + shown + "' (" + std::to_string(error) + ")\n");
+        return fail_on_err("bindlist : cannot open '" + shown_on_err(path) + "' (" + std::to_string(error) + ")\n");
     }
     const std::int64_t file_length = platform_.file_length();
 
@@ -133,7 +168,7 @@ int Run::dump(std::span<const char* const> args) {
     const std::int64_t header_read = platform_.read_file(header_bytes.data(), header_bytes.size());
     const KeymapHeader header = decode_header(header_bytes);
     if (!check_header(header_read, header, file_length)) {
-        return fail_on_out("Invalid file header\n");
+        return fail_on_content(view, "Invalid file header\n");
     }
 
     const std::size_t body_size = body_length(header);
@@ -144,12 +179,26 @@ int Run::dump(std::span<const char* const> args) {
     const std::int64_t body_read = platform_.read_file(body, body_size);
     platform_.close_file();
     if (body_read != static_cast<std::int64_t>(body_size)) {
-        return fail_on_out("File is the wrong length (read " + std::to_string(body_read) + " bytes, expected " +
-                           std::to_string(body_size) + ")\n");
+        return fail_on_content(view, "File is the wrong length (read " + std::to_string(body_read) +
+                                         " bytes, expected " + std::to_string(body_size) + ")\n");
     }
 
-    const std::string shown = platform_.out_is_terminal() ? terminal_safe(path) : std::string(path);
-    print_report(out_, shown, header, BindingRecords({body, body_size}));
+    const BindingRecords records({body, body_size});
+    switch (view) {
+        case View::report: {
+            // The report's path line follows the terminal rule; a view's own
+            // escaping keeps the path's control characters harmless.
+            const std::string shown = platform_.out_is_terminal() ? terminal_safe(path) : std::string(path);
+            print_report(out_, shown, header, records);
+            break;
+        }
+        case View::json:
+            print_json(out_, path, header, records);
+            break;
+        case View::svg:
+            // The command line does not ask for it yet.
+            break;
+    }
     return finish();
 }
 

@@ -54,25 +54,14 @@ constexpr std::size_t decimal_room(std::size_t min_width) {
     return min_width > int16_text_max ? min_width : int16_text_max;
 }
 
-// "%d", and with a width "%02d" or "%03d": zero-filled on the left to
-// `min_width` characters, the minus sign first and counting toward the
-// width, so -1 gives "-01" at width 3.
-inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1) {
-    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    const std::size_t count = magnitude >= 10000 ? 5
-                              : magnitude >= 1000 ? 4
-                              : magnitude >= 100  ? 3
-                              : magnitude >= 10   ? 2
-                                                  : 1;
-    const std::size_t sign = value < 0 ? 1 : 0;
-    if (sign != 0) {
-        *at++ = '-';
-    }
-    if (min_width > count + sign) {
-        std::memset(at, '0', min_width - count - sign);
-        at += min_width - count - sign;
-    }
-    // The digits, from the last one back, two at a time.
+// How many decimal digits a 16-bit magnitude takes: 1 to 5.
+constexpr std::size_t digit_count(unsigned magnitude) {
+    return magnitude >= 10000 ? 5 : magnitude >= 1000 ? 4 : magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1;
+}
+
+// The `count` decimal digits of `magnitude`, from the last one back, two at
+// a time.
+inline char* put_digits(char* at, unsigned magnitude, std::size_t count) {
     char* const end = at + count;
     char* digit = end;
     while (magnitude >= 100) {
@@ -86,6 +75,28 @@ inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1
         digit[-1] = static_cast<char>('0' + magnitude);
     }
     return end;
+}
+
+// "%d", and with a width "%02d" or "%03d": zero-filled on the left to
+// `min_width` characters, the minus sign first and counting toward the
+// width, so -1 gives "-01" at width 3.
+inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1) {
+    const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    const std::size_t count = digit_count(magnitude);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    if (sign != 0) {
+        *at++ = '-';
+    }
+    if (min_width > count + sign) {
+        std::memset(at, '0', min_width - count - sign);
+        at += min_width - count - sign;
+    }
+    return put_digits(at, magnitude, count);
+}
+
+// "%u" of a 16-bit unsigned value: 0 to 65535, never a sign.
+inline char* put_unsigned(char* at, std::uint16_t value) {
+    return put_digits(at, value, digit_count(value));
 }
 
 }  // namespace bindlist::fixed_format

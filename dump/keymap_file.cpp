@@ -30,6 +30,7 @@ KeymapHeader decode_header(std::span<const std::uint8_t, header_size> bytes) {
 BindingRecord decode_record(std::span<const std::uint8_t, record_size> bytes) {
     BindingRecord record;
     record.key_code = read_u16(&bytes[0]);
+    std::copy_n(&bytes[2], record.reserved.size(), record.reserved.begin());
     record.command_id = read_i16(&bytes[6]);
     record.flags = bytes[8];
     record.on_menu = bytes[9];

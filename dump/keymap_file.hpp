@@ -24,9 +24,13 @@ struct KeymapHeader {
     std::int16_t key_count = 0;
 };
 
-// The four bytes at record offset 2 to 5 are reserved and never kept.
+inline constexpr std::size_t reserved_size = 4;
+
+// The four bytes at record offset 2 to 5 are reserved: nothing reads their
+// meaning, and they are kept as stored so that a view can show every byte.
 struct BindingRecord {
     std::uint16_t key_code = 0;
+    std::array<std::uint8_t, reserved_size> reserved{};  // in file order
     std::int16_t command_id = 0;  // 0: no command bound
     std::uint8_t flags = 0;
     std::uint8_t on_menu = 0;  // any non-zero value: on the editor's menu

@@ -30,6 +30,7 @@ public:
     std::uint8_t* allocate(std::size_t size) override;
     int write_out(std::string_view text) override;
     int flush_out() override;
+    void use_raw_line_ends() override { out_.use_raw_line_ends(); }
     void write_err(std::string_view text) override;
     bool out_is_terminal() override { return out_.is_terminal(); }
     bool err_is_terminal() override { return err_.is_terminal(); }

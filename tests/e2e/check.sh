@@ -4,8 +4,9 @@
 # first with each stream in its own file, then with both in one file, where
 # the banner and report must stand before any error line.
 #
-#   check.sh --binary PATH [--emulator CMD] [--crlf] --dir DIR --expect PREFIX
-#            --status N [--stdout MODE] [--unprivileged] -- ARGS...
+#   check.sh --binary PATH [--emulator CMD] [--crlf] [--stdout-lf] --dir DIR
+#            --expect PREFIX --status N [--stdout MODE] [--unprivileged]
+#            -- ARGS...
 #   (the options in common.sh). --stdout is file (default), full
 #   (/dev/full), closed, or pipe (a pipe whose reader leaves after one byte);
 #   with full, closed and pipe only standard error and the status count.
@@ -45,7 +46,11 @@ feed_fifo() {
 
 # A missing expected text fails the check, in every mode.
 require_expected "$expect"
-with_line_ends "$expect.stdout" >"$scratch/want.out"
+if [ "$stdout_lf" = 1 ]; then
+    cat "$expect.stdout" >"$scratch/want.out"
+else
+    with_line_ends "$expect.stdout" >"$scratch/want.out"
+fi
 with_line_ends "$expect.stderr" >"$scratch/want.err"
 cat "$scratch/want.out" "$scratch/want.err" >"$scratch/want.both"
 

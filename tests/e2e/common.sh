@@ -8,6 +8,9 @@
 #   --emulator CMD    run it through CMD, a command of words joined by ";"
 #                     as CMake lists them (wine, or qemu for another host)
 #   --crlf            line ends of the expected texts become CR LF
+#   --stdout-lf       the expected standard output keeps its LF line ends
+#                     even with --crlf, as a view writes them on every
+#                     system; standard error still follows --crlf
 #   --dir DIR         working folder; ARGS are relative to it
 #   --expect PREFIX   PREFIX.stdout and PREFIX.stderr hold the expected texts
 #   --status N        the expected exit status
@@ -16,6 +19,7 @@
 binary=
 emulator=()
 crlf=0
+stdout_lf=0
 dir=.
 expect=
 status=
@@ -29,6 +33,7 @@ parse_options() {
         --binary) binary=$2; shift 2 ;;
         --emulator) [ -n "$2" ] && IFS=";" read -r -a emulator <<<"$2"; shift 2 ;;
         --crlf) crlf=1; shift ;;
+        --stdout-lf) stdout_lf=1; shift ;;
         --dir) dir=$2; shift 2 ;;
         --expect) expect=$2; shift 2 ;;
         --status) status=$2; shift 2 ;;

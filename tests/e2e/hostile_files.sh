@@ -4,8 +4,8 @@
 # whose header announces one record, a valid file whose name is not UTF-8,
 # and valid files named in Cyrillic, in CJK, with an emoji (outside the Basic
 # Multilingual Plane) and with a letter that Windows's Western code page
-# holds, one of them at the end of a path of more than 260 characters, and a
-# valid file named like an option.
+# holds, one of them at the end of a path of more than 260 characters, and
+# valid files named like options.
 #   hostile_files.sh FIXTURES
 set -eu
 cd "$1"
@@ -23,5 +23,7 @@ done
 level=$(printf 'd%.0s' {1..100})
 mkdir -p "$level/$level/$level"
 cp three_records.kmp "$level/$level/$level/Ключи.kmp"
-# A file named like an option, which opens as ./--help.
+# Files named like options: one that opens as ./--help, one that opens
+# after the end of options.
 cp three_records.kmp ./--help
+cp three_records.kmp ./-keys.kmp

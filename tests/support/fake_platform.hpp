@@ -98,6 +98,8 @@ public:
         return flush_error;
     }
 
+    void use_raw_line_ends() override { calls.emplace_back("raw line ends"); }
+
     void write_err(std::string_view text) override {
         calls.emplace_back("err");
         err.append(text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ TEST(Driver, UsageUnlessExactlyOneArgument) {
         FakePlatform platform;
         EXPECT_EQ(run(platform, args), 1);
         EXPECT_EQ(platform.out, banner);
-        EXPECT_EQ(platform.err, "Usage : bindlist keymapfile\n");
+        EXPECT_EQ(platform.err, "Usage : bindlist [--json] keymapfile\n");
         EXPECT_TRUE(flushed_before_first(platform, "err"));
         EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(), [](const std::string& call) {
             return call.starts_with("open");
@@ -230,10 +231,16 @@ TEST(Driver, FailingRunKeepsItsOneMessage) {
 constexpr const char* help =
     "XOL bindlist utility 1.00.000\n"
     "\n"
-    "Usage : bindlist keymapfile\n"
+    "Usage : bindlist [--json] keymapfile\n"
     "\n"
     "Lists the key bindings stored in an XOL key-map file: for each binding the\n"
     "key's name and code, its flags, and the name and id of the command bound.\n"
+    "\n"
+    "  bindlist keymapfile          the report, after the banner\n"
+    "  bindlist --json keymapfile   one JSON document (schema 1) for programs,\n"
+    "                               without the banner; errors on standard error\n"
+    "  bindlist -- keymapfile       the report of a file whose name begins with -\n"
+    "\n"
     "Exit status: 0 after a complete report, 1 after an error, which it reports\n"
     "in one line. The manual page bindlist(1), or readme.txt beside bindlist.exe\n"
     "on Windows, tells more. A file named --help opens as ./--help.\n";
@@ -283,7 +290,7 @@ TEST(Driver, EveryOtherArgumentIsAPath) {
         FakePlatform platform;
         EXPECT_EQ(run(platform, args), 1);
         EXPECT_EQ(platform.out, banner);
-        EXPECT_EQ(platform.err, "Usage : bindlist keymapfile\n");
+        EXPECT_EQ(platform.err, "Usage : bindlist [--json] keymapfile\n");
     }
 }
 
@@ -320,6 +327,163 @@ TEST(Driver, PathOnATerminalShowsNoControlCharacters) {
         EXPECT_EQ(open_run.err, "bindlist : cannot open '" + c.in_open_message + "' (2)\n")
             << c.out_terminal << c.err_terminal;
     }
+}
+
+}  // namespace
+}  // namespace bindlist
+
+namespace bindlist {
+namespace {
+
+constexpr const char* json_start = "{\n  \"schema\": 1,\n  \"path\": \"k.kmp\",\n";
+
+bool wrote_out(const FakePlatform& platform) {
+    return std::find(platform.calls.begin(), platform.calls.end(), "out") != platform.calls.end();
+}
+
+// The document, without the banner, in raw bytes asked for before any
+// text went out.
+TEST(DriverJson, DocumentWithoutBanner) {
+    for (const std::vector<const char*>& args :
+         {std::vector<const char*>{"--json", "k.kmp"}, std::vector<const char*>{"--json", "--", "k.kmp"}}) {
+        FakePlatform platform;
+        platform.file = valid_file(3);
+        EXPECT_EQ(run(platform, args), 0);
+        EXPECT_TRUE(platform.out.starts_with(json_start)) << platform.out;
+        EXPECT_TRUE(platform.out.ends_with("\n  ]\n}\n"));
+        EXPECT_EQ(platform.err, "");
+        const auto raw = std::find(platform.calls.begin(), platform.calls.end(), "raw line ends");
+        ASSERT_NE(raw, platform.calls.end());
+        EXPECT_LT(raw - platform.calls.begin(),
+                  std::find(platform.calls.begin(), platform.calls.end(), "out") - platform.calls.begin());
+        EXPECT_EQ(platform.read_requests, 2);
+        EXPECT_EQ(platform.allocations, std::vector<std::size_t>{30});
+    }
+}
+
+// A document is whole or absent: every message of the view goes to standard
+// error alone, with the report's texts, and standard output is never
+// written.
+TEST(DriverJson, EveryFailureOnStandardErrorAndNothingOnStandardOutput) {
+    struct Case {
+        const char* why;
+        std::vector<const char*> args;
+        std::function<void(FakePlatform&)> script;
+        const char* err;
+    };
+    const auto none = [](FakePlatform&) {};
+    const Case cases[] = {
+        {"a path too many", {"--json", "a.kmp", "b.kmp"}, none, "Usage : bindlist [--json] keymapfile\n"},
+        {"two paths after --", {"--json", "--", "a.kmp", "b.kmp"}, none, "Usage : bindlist [--json] keymapfile\n"},
+        {"open", {"--json", "k.kmp"}, [](FakePlatform& p) { p.open_error = 2; }, "bindlist : cannot open 'k.kmp' (2)\n"},
+        {"17 bytes", {"--json", "k.kmp"}, [](FakePlatform& p) { p.file.resize(17); }, "Invalid file header\n"},
+        {"length query", {"--json", "k.kmp"}, [](FakePlatform& p) { p.length_override = -1; },
+         "Invalid file header\n"},
+        {"memory", {"--json", "k.kmp"}, [](FakePlatform& p) { p.allocation_fails = true; }, "Insufficient memory\n"},
+        {"short body read", {"--json", "k.kmp"}, [](FakePlatform& p) { p.read_results = {18, 29}; },
+         "File is the wrong length (read 29 bytes, expected 30)\n"},
+        {"failed body read", {"--json", "k.kmp"}, [](FakePlatform& p) { p.read_results = {18, -1}; },
+         "File is the wrong length (read -1 bytes, expected 30)\n"},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.file = valid_file(3);
+        c.script(platform);
+        EXPECT_EQ(run(platform, c.args), 1) << c.why;
+        EXPECT_EQ(platform.out, "") << c.why;
+        EXPECT_FALSE(wrote_out(platform)) << c.why;
+        EXPECT_EQ(platform.err, c.err) << c.why;
+    }
+}
+
+TEST(DriverJson, FailedWriteIsNotSuccess) {
+    struct Case {
+        const char* why;
+        int fails_from_write;
+        bool once;
+        int flush_error;
+    };
+    const Case cases[] = {
+        {"no write goes out", 1, false, 0},
+        {"one chunk is lost", 2, true, 0},
+        {"only the final flush fails", 0, false, 28},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.file = valid_file(1200);
+        if (c.fails_from_write != 0) {
+            platform.out_error = 28;
+            platform.out_fails_from_write = c.fails_from_write;
+            platform.out_fails_once = c.once;
+        }
+        platform.flush_error = c.flush_error;
+        EXPECT_EQ(run(platform, {"--json", "k.kmp"}), 1) << c.why;
+        EXPECT_EQ(platform.err, "bindlist : cannot write output (28)\n") << c.why;
+    }
+}
+
+// The path goes into the document as the argument's bytes, whatever the
+// streams are: JSON's escapes keep its control characters off a terminal.
+TEST(DriverJson, PathIsTheArgumentOnATerminalToo) {
+    for (const bool terminal : {false, true}) {
+        FakePlatform platform;
+        platform.file = valid_file(0);
+        platform.out_terminal = terminal;
+        platform.err_terminal = terminal;
+        EXPECT_EQ(run(platform, {"--json", "k\x1B[31m\t\xFF.kmp"}), 0);
+        EXPECT_NE(platform.out.find("  \"path\": \"k\\u001B[31m\\t\\uFFFD.kmp\",\n"), std::string::npos)
+            << platform.out;
+    }
+}
+
+// An option nobody knows, in the first of two arguments: the banner, then
+// the option named on standard error, terminal-safe where that is a
+// terminal.
+TEST(Driver, UnknownOptionIsNamed) {
+    struct Case {
+        const char* option;
+        bool err_terminal;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"--jsn", false, "bindlist : unknown option '--jsn'\n"},
+        {"-j", false, "bindlist : unknown option '-j'\n"},
+        {"--JSON", true, "bindlist : unknown option '--JSON'\n"},
+        {"--svg", false, "bindlist : unknown option '--svg'\n"},
+        {"--\x1B[2J", false, "bindlist : unknown option '--\x1B[2J'\n"},
+        {"--\x1B[2J", true, "bindlist : unknown option '--?[2J'\n"},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.err_terminal = c.err_terminal;
+        EXPECT_EQ(run(platform, {c.option, "k.kmp"}), 1) << c.option;
+        EXPECT_EQ(platform.out, banner) << c.option;
+        EXPECT_EQ(platform.err, c.err) << c.option;
+        EXPECT_TRUE(flushed_before_first(platform, "err"));
+        EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(), [](const std::string& call) {
+            return call.starts_with("open");
+        })) << c.option;
+    }
+}
+
+// "--" ends the options: the report of the path after it, named like an
+// option or not, with its messages where the report has them.
+TEST(Driver, EndOfOptionsThenThePath) {
+    FakePlatform platform;
+    platform.file = valid_file(0);
+    EXPECT_EQ(run(platform, {"--", "--json"}), 0);
+    EXPECT_EQ(platform.out, std::string(banner) +
+                                "Key mapping file --json\n\nFile format 1\nWritten by XOL 0.00.000\n"
+                                "File contains 0 keys\n\n");
+    EXPECT_EQ(platform.calls.front(), "out");
+    EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "raw line ends"), 0);
+
+    FakePlatform invalid;
+    invalid.file = valid_file(0);
+    invalid.file.pop_back();
+    EXPECT_EQ(run(invalid, {"--", "-k.kmp"}), 1);
+    EXPECT_EQ(invalid.out, std::string(banner) + "Invalid file header\n");
+    EXPECT_EQ(invalid.calls[1], "open -k.kmp");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -65,6 +66,8 @@ TEST(DecodeRecord, FieldsAndWidths) {
         EXPECT_EQ(record.command_id, c.want_command);
         EXPECT_EQ(record.flags, c.flags);
         EXPECT_EQ(record.on_menu, c.on_menu);
+        // Kept in file order: 0xDEADBEEF is stored little-endian.
+        EXPECT_EQ(record.reserved, (std::array<std::uint8_t, 4>{0xEF, 0xBE, 0xAD, 0xDE}));
     }
 }
 

@@ -18,6 +18,9 @@ public:
     int write(std::string_view text);
     int flush();
 
+    // A POSIX stream writes '\n' as it is already.
+    void use_raw_line_ends() {}
+
 private:
     std::FILE* stream_;
     bool terminal_;

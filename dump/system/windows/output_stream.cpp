@@ -8,7 +8,9 @@
 #endif
 #include <windows.h>
 
+#include <fcntl.h>
 #include <io.h>
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -75,6 +77,14 @@ int OutputStream::write(std::string_view text) {
         left -= written;
     }
     return 0;
+}
+
+void OutputStream::use_raw_line_ends() {
+    const int descriptor = _fileno(stream_);
+    if (console_ == nullptr && descriptor >= 0) {
+        std::fflush(stream_);
+        _setmode(descriptor, _O_BINARY);
+    }
 }
 
 int OutputStream::flush() {

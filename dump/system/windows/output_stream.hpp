@@ -24,6 +24,12 @@ public:
     int write(std::string_view text);
     int flush();
 
+    // A file or a pipe takes each '\n' as one LF from now on: the stream is
+    // put into binary mode, where a text stream would write CR LF. A console
+    // shows characters, not bytes, and keeps ending its lines as it draws
+    // them.
+    void use_raw_line_ends();
+
 private:
     std::FILE* stream_;
     void* console_ = nullptr;  // the console's handle, where the stream is one

@@ -1,0 +1,72 @@
+#include "json_string.hpp"
+
+#include <cstdint>
+#include <optional>
+
+#include "fixed_format.hpp"
+#include "utf8_text.hpp"
+
+namespace bindlist {
+namespace {
+
+constexpr std::string_view replacement_escape = "\\uFFFD";
+
+// The short escape of a control character, or nothing where it has none.
+constexpr std::optional<char> short_escape(std::uint32_t code) {
+    switch (code) {
+        case '\b':
+            return 'b';
+        case '\t':
+            return 't';
+        case '\n':
+            return 'n';
+        case '\f':
+            return 'f';
+        case '\r':
+            return 'r';
+        default:
+            return std::nullopt;
+    }
+}
+
+constexpr bool is_control(std::uint32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+constexpr bool is_surrogate(std::uint32_t code) {
+    return code >= 0xD800 && code <= 0xDFFF;
+}
+
+}  // namespace
+
+std::string json_string(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    while (!text.empty()) {
+        const std::optional<DecodedCharacter> character = decode_utf8(text);
+        if (!character || is_surrogate(character->code)) {
+            out += replacement_escape;
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::uint32_t code = character->code;
+        if (code == '"' || code == '\\') {
+            out += '\\';
+            out += static_cast<char>(code);
+        } else if (const std::optional<char> escape = short_escape(code)) {
+            out += '\\';
+            out += *escape;
+        } else if (is_control(code)) {
+            out += "\\u00";
+            out.append(fixed_format::hex_pairs[code].data(), 2);
+        } else {
+            out.append(text.substr(0, character->length));
+        }
+        text.remove_prefix(character->length);
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace bindlist
