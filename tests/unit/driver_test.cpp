@@ -377,15 +377,28 @@ TEST(DriverJson, EveryFailureOnStandardErrorAndNothingOnStandardOutput) {
     const auto none = [](FakePlatform&) {};
     const Case cases[] = {
         {"a path too many", {"--json", "a.kmp", "b.kmp"}, none, "Usage : bindlist [--json | --svg] keymapfile\n"},
-        {"two paths after --", {"--json", "--", "a.kmp", "b.kmp"}, none, "Usage : bindlist [--json | --svg] keymapfile\n"},
-        {"open", {"--json", "k.kmp"}, [](FakePlatform& p) { p.open_error = 2; }, "bindlist : cannot open 'k.kmp' (2)\n"},
+        {"two paths after --",
+         {"--json", "--", "a.kmp", "b.kmp"},
+         none,
+         "Usage : bindlist [--json | --svg] keymapfile\n"},
+        {"open",
+         {"--json", "k.kmp"},
+         [](FakePlatform& p) { p.open_error = 2; },
+         "bindlist : cannot open 'k.kmp' (2)\n"},
         {"17 bytes", {"--json", "k.kmp"}, [](FakePlatform& p) { p.file.resize(17); }, "Invalid file header\n"},
-        {"length query", {"--json", "k.kmp"}, [](FakePlatform& p) { p.length_override = -1; },
-         "Invalid file header\n"},
+        {"length query", {"--json", "k.kmp"}, [](FakePlatform& p) { p.length_override = -1; }, "Invalid file header\n"},
         {"memory", {"--json", "k.kmp"}, [](FakePlatform& p) { p.allocation_fails = true; }, "Insufficient memory\n"},
-        {"short body read", {"--json", "k.kmp"}, [](FakePlatform& p) { p.read_results = {18, 29}; },
+        {"short body read",
+         {"--json", "k.kmp"},
+         [](FakePlatform& p) {
+             p.read_results = {18, 29};
+         },
          "File is the wrong length (read 29 bytes, expected 30)\n"},
-        {"failed body read", {"--json", "k.kmp"}, [](FakePlatform& p) { p.read_results = {18, -1}; },
+        {"failed body read",
+         {"--json", "k.kmp"},
+         [](FakePlatform& p) {
+             p.read_results = {18, -1};
+         },
          "File is the wrong length (read -1 bytes, expected 30)\n"},
     };
     // The SVG view follows the same rules, asked for the same way.
