@@ -187,6 +187,8 @@ private:
     TextBuffer out_;
 };
 
+enum class Fate : std::uint8_t { drawn, listed, repeat };
+
 // What the drawing makes of the records: which one each slot shows, which
 // layers have any, and how many records go to the list.
 struct Plan {
@@ -194,6 +196,8 @@ struct Plan {
     std::vector<bool> place_used = std::vector<bool>(place_count);
     std::array<bool, layer_count> layer_drawn{};
     std::array<std::size_t, layer_count * key_count> bindings_on_key{};
+    // For each record in file order: drawn, listed, or listed as a repeat.
+    std::vector<Fate> fates;
     std::size_t listed = 0;
 };
 
@@ -201,15 +205,18 @@ struct Plan {
 // command. Every other record goes to the list.
 Plan plan_drawing(const BindingRecords& records) {
     Plan plan;
+    plan.fates.reserve(records.size());
     std::bitset<65536> seen;
     for (const BindingRecord record : records) {
         const bool first = !seen.test(record.key_code);
         seen.set(record.key_code);
         const auto placement = first && record.command_id != 0 ? placement_of(record.key_code) : std::nullopt;
         if (!placement) {
+            plan.fates.push_back(first ? Fate::listed : Fate::repeat);
             ++plan.listed;
             continue;
         }
+        plan.fates.push_back(Fate::drawn);
         const std::size_t place = place_number(placement->layer, placement->key, placement->slot);
         plan.at_place[place] = record;
         plan.place_used[place] = true;
@@ -551,21 +558,25 @@ void write_list(Svg& svg, const Plan& plan, const BindingRecords& records, int y
            "a key code</tspan></text>\n";
     const long per_column = static_cast<long>((plan.listed + sheet::list_columns - 1) / sheet::list_columns);
     const long top = y + sheet::list_title_height + sheet::list_line_pitch - 6;
-    std::bitset<65536> seen;
-    long line = 0;
+    int x = sheet::margin;
+    long line_y = top;
+    long in_column = 0;
     TextBuffer& out = svg.buffer();
+    auto fate = plan.fates.begin();
     for (const BindingRecord record : records) {
-        const bool repeat = seen.test(record.key_code);
-        seen.set(record.key_code);
-        if (!repeat && record.command_id != 0 && placement_of(record.key_code)) {
+        const Fate this_fate = *fate++;
+        if (this_fate == Fate::drawn) {
             continue;
         }
-        const long column = line / per_column;
-        const int x = sheet::margin + static_cast<int>(column) * (sheet::list_column_width + sheet::list_column_gap);
+        if (in_column == per_column) {
+            x += sheet::list_column_width + sheet::list_column_gap;
+            line_y = top;
+            in_column = 0;
+        }
         out.reserve(list_line_room);
-        out.advance_to(
-            put_list_line(out.cursor(), record, repeat, x, top + (line % per_column) * sheet::list_line_pitch));
-        ++line;
+        out.advance_to(put_list_line(out.cursor(), record, this_fate == Fate::repeat, x, line_y));
+        line_y += sheet::list_line_pitch;
+        ++in_column;
     }
     svg << "</g>\n";
 }

@@ -1,5 +1,6 @@
 #include "xml_text.hpp"
 
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -38,6 +39,15 @@ bool well_formed(const std::optional<DecodedCharacter>& decoded) {
     return decoded && !(decoded->code >= 0xD800 && decoded->code <= 0xDFFF);
 }
 
+// Which characters entity() writes as an entity or a reference.
+constexpr auto has_entity = [] {
+    std::array<bool, 256> marked{};
+    for (const char c : std::string_view("&<>\"'\t\n\r")) {
+        marked[static_cast<unsigned char>(c)] = true;
+    }
+    return marked;
+}();
+
 bool allowed_in_xml(std::uint32_t code) {
     if (code < 0x20) {
         return code == '\t' || code == '\n' || code == '\r';
@@ -75,13 +85,13 @@ std::string xml_text(std::string_view bytes) {
 
 char* put_xml_name(char* at, std::string_view name) {
     for (const char c : name) {
-        const std::string_view named = entity(c);
-        if (named.empty()) {
+        if (!has_entity[static_cast<unsigned char>(c)]) {
             *at++ = c;
-        } else {
-            std::memcpy(at, named.data(), named.size());
-            at += named.size();
+            continue;
         }
+        const std::string_view named = entity(c);
+        std::memcpy(at, named.data(), named.size());
+        at += named.size();
     }
     return at;
 }
