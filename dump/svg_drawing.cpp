@@ -56,8 +56,8 @@ constexpr int list_line_pitch = 22;
 
 // The largest size in millimetres: a landscape A4 or US Letter page (at most
 // 279.4 by 210 mm), less half an inch on each side for the printer's margins.
-constexpr long page_width_tenths_mm = 2540;
-constexpr long page_height_tenths_mm = 1840;
+constexpr std::int64_t page_width_tenths_mm = 2540;
+constexpr std::int64_t page_height_tenths_mm = 1840;
 
 }  // namespace sheet
 
@@ -131,13 +131,13 @@ public:
         out_.text(std::string_view(&c, 1));
         return *this;
     }
-    Svg& number(long value) {
+    Svg& number(std::int64_t value) {
         out_.reserve(24);
         out_.advance_to(put_number(out_.cursor(), value));
         return *this;
     }
     // A value in tenths, as "12.5", or "12" where it is whole.
-    Svg& tenths(long value) {
+    Svg& tenths(std::int64_t value) {
         out_.reserve(24);
         out_.advance_to(put_tenths(out_.cursor(), value));
         return *this;
@@ -154,7 +154,7 @@ public:
     }
     TextBuffer& buffer() { return out_; }
 
-    static char* put_number(char* at, long value) {
+    static char* put_number(char* at, std::int64_t value) {
         if (value < 0) {
             *at++ = '-';
             value = -value;
@@ -170,7 +170,7 @@ public:
         }
         return at;
     }
-    static char* put_tenths(char* at, long value) {
+    static char* put_tenths(char* at, std::int64_t value) {
         if (value < 0) {
             *at++ = '-';
             value = -value;
@@ -247,13 +247,13 @@ constexpr std::string_view style_sheet =
     ".u{font-size:16px}\n"
     "</style>\n";
 
-void write_head(Svg& svg, std::string_view path, const KeymapHeader& header, long height) {
+void write_head(Svg& svg, std::string_view path, const KeymapHeader& header, std::int64_t height) {
     // The largest size that keeps the sheet's proportions within the page.
-    long width_tenths = sheet::page_width_tenths_mm;
-    long height_tenths = height * sheet::page_width_tenths_mm / sheet::width;
+    std::int64_t width_tenths = sheet::page_width_tenths_mm;
+    std::int64_t height_tenths = height * sheet::page_width_tenths_mm / sheet::width;
     if (height_tenths > sheet::page_height_tenths_mm) {
         height_tenths = sheet::page_height_tenths_mm;
-        width_tenths = static_cast<long>(sheet::width) * sheet::page_height_tenths_mm / height;
+        width_tenths = static_cast<std::int64_t>(sheet::width) * sheet::page_height_tenths_mm / height;
     }
     const std::string shown_path = xml_text(path);
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -517,7 +517,7 @@ void write_left_out(Svg& svg, const Plan& plan, int y) {
 constexpr std::size_t list_line_room =
     120 + xml_name_room(key_name_max_length) + xml_name_room(command_name_max_length) + 2 * 20 + marks_max;
 
-char* put_list_line(char* at, const BindingRecord& record, bool repeat, int x, long y) {
+char* put_list_line(char* at, const BindingRecord& record, bool repeat, int x, std::int64_t y) {
     using fixed_format::put;
     at = put(at, "<text class=\"u\" x=\"");
     at = Svg::put_number(at, x);
@@ -553,14 +553,14 @@ void write_list(Svg& svg, const Plan& plan, const BindingRecords& records, int y
     svg << "<g class=\"unplaced\">\n<text class=\"lt\" x=\"";
     svg.number(sheet::margin) << "\" y=\"";
     svg.number(y + 28) << "\">Not on the keyboards<tspan class=\"ln\" dx=\"16\">";
-    svg.number(static_cast<long>(plan.listed))
+    svg.number(static_cast<std::int64_t>(plan.listed))
         << " records in file order: key codes without a name, keys without a command, and each later record of "
            "a key code</tspan></text>\n";
-    const long per_column = static_cast<long>((plan.listed + sheet::list_columns - 1) / sheet::list_columns);
-    const long top = y + sheet::list_title_height + sheet::list_line_pitch - 6;
+    const std::int64_t per_column = static_cast<std::int64_t>((plan.listed + sheet::list_columns - 1) / sheet::list_columns);
+    const std::int64_t top = y + sheet::list_title_height + sheet::list_line_pitch - 6;
     int x = sheet::margin;
-    long line_y = top;
-    long in_column = 0;
+    std::int64_t line_y = top;
+    std::int64_t in_column = 0;
     TextBuffer& out = svg.buffer();
     auto fate = plan.fates.begin();
     for (const BindingRecord record : records) {
@@ -600,9 +600,9 @@ void print_svg(TextSink& out, std::string_view path, const KeymapHeader& header,
     const int cells_top = keys_top + (keys_drawn ? sheet::keys_block_height + sheet::gap : 0);
     const int left_out_top = cells_top + cell_rows * (sheet::cell_height + sheet::gap);
     const int list_top = left_out_top + 44;
-    const long per_column = static_cast<long>((plan.listed + sheet::list_columns - 1) / sheet::list_columns);
-    const long list_height = plan.listed == 0 ? 0 : sheet::list_title_height + per_column * sheet::list_line_pitch + 10;
-    const long height = list_top + list_height + sheet::margin;
+    const std::int64_t per_column = static_cast<std::int64_t>((plan.listed + sheet::list_columns - 1) / sheet::list_columns);
+    const std::int64_t list_height = plan.listed == 0 ? 0 : sheet::list_title_height + per_column * sheet::list_line_pitch + 10;
+    const std::int64_t height = list_top + list_height + sheet::margin;
 
     Svg svg(out);
     write_head(svg, path, header, height);

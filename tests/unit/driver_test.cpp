@@ -488,6 +488,21 @@ TEST(DriverJson, PathIsTheArgumentOnATerminalToo) {
     }
 }
 
+// The drawing takes the path as the argument's bytes on a terminal too: its
+// own escaping keeps control characters out of the document.
+TEST(DriverSvg, PathIsTheArgumentOnATerminalToo) {
+    for (const bool terminal : {false, true}) {
+        FakePlatform platform;
+        platform.file = valid_file(0);
+        platform.out_terminal = terminal;
+        platform.err_terminal = terminal;
+        EXPECT_EQ(run(platform, {"--svg", "k<\x1B[31m\xFF.kmp"}), 0);
+        EXPECT_NE(platform.out.find("<title>Key map k&lt;\xEF\xBF\xBD[31m\xEF\xBF\xBD.kmp</title>"),
+                  std::string::npos)
+            << platform.out;
+    }
+}
+
 // An option nobody knows, in the first of two arguments: the banner, then
 // the option named on standard error, terminal-safe where that is a
 // terminal.
