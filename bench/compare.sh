@@ -7,8 +7,11 @@
 #   2. the shipped sample: no more instructions than cat printing its report;
 #   3. all heap allocations of a run together at most the body's size plus
 #      128 KiB (valgrind's heap summary);
-#   4. the drawing (--svg) of the largest file: median wall time at most 2
-#      times that of cat printing the same SVG bytes, and at most 24 million
+#   4. bindlist --json on the largest file beside cat printing the same JSON
+#      bytes: median wall time at most 1.5 times cat's (the same alternating
+#      rounds), and at most 10 million instructions;
+#   5. bindlist --svg on the largest file beside cat printing the same SVG
+#      bytes: median wall time at most 2 times cat's, and at most 24 million
 #      instructions.
 # Both commands write to /dev/null. Exits 1 if a target is missed, 2 if a
 # tool it needs is missing (it says which).
@@ -46,8 +49,9 @@ printf '## 32,767 records, each with a command on the menu\nwriter 4 0 0\nkeys 0
     >"$work/largest.txt"
 build/bench/tests/kmp_writer "$work/largest.txt" "$work/largest.kmp"
 "$bindlist" "$work/largest.kmp" >"$work/largest.report"
-"$bindlist" examples/default.kmp >"$work/sample.report"
+"$bindlist" --json "$work/largest.kmp" >"$work/largest.json"
 "$bindlist" --svg "$work/largest.kmp" >"$work/largest.svg"
+"$bindlist" examples/default.kmp >"$work/sample.report"
 
 instructions() {
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
@@ -58,35 +62,38 @@ heap_bytes() {
 }
 
 # Wall time: rounds of runs, the order of the two commands swapped each
-# round, every single run's time kept; prints the medians of bindlist's runs
-# and of cat's.
-medians() {  # name, bindlist command, cat command
-    local name=$1 round first second
+# round, every single run's time kept; the medians of bindlist's runs and
+# of cat's. `medians NAME COMMAND CAT_COMMAND` sets NAME_tool and NAME_cat.
+medians() {  # name, command, cat command
+    local name=$1 tool=$2 reference=$3 round first second
     for round in $(seq 1 "$rounds"); do
         if [ $((round % 2)) = 1 ]; then
-            first=$2 second=$3
+            first=$tool second=$reference
         else
-            first=$3 second=$2
+            first=$reference second=$tool
         fi
-        hyperfine -N --warmup 5 --runs 30 --export-json "$work/$name-$round.json" \
+        hyperfine -N --warmup 5 --runs 30 --export-json "$work/$name-round-$round.json" \
             "$first" "$second" >/dev/null 2>>"$work/hyperfine.log"
     done
-    python3 - "$work" "$name" "$rounds" <<'PY'
+    read -r "${name}_tool" "${name}_cat" < <(python3 - "$work" "$name" "$rounds" <<'PY'
 import json, statistics, sys
 work, name, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
 times = {"bindlist": [], "cat": []}
 for r in range(1, rounds + 1):
-    for result in json.load(open(f"{work}/{name}-{r}.json"))["results"]:
+    for result in json.load(open(f"{work}/{name}-round-{r}.json"))["results"]:
         times["cat" if result["command"].startswith("cat ") else "bindlist"] += result["times"]
 print(statistics.median(times["bindlist"]), statistics.median(times["cat"]))
 PY
+)
 }
-read -r tool_median cat_median < <(medians round "$bindlist $work/largest.kmp" "cat $work/largest.report")
-read -r svg_median svg_cat_median < <(medians svg "$bindlist --svg $work/largest.kmp" "cat $work/largest.svg")
+medians report "$bindlist $work/largest.kmp" "cat $work/largest.report"
+medians json "$bindlist --json $work/largest.kmp" "cat $work/largest.json"
+medians svg "$bindlist --svg $work/largest.kmp" "cat $work/largest.svg"
 
 largest_instructions=$(instructions "$bindlist" "$work/largest.kmp")
-sample_instructions=$(instructions "$bindlist" examples/default.kmp)
+json_instructions=$(instructions "$bindlist" --json "$work/largest.kmp")
 svg_instructions=$(instructions "$bindlist" --svg "$work/largest.kmp")
+sample_instructions=$(instructions "$bindlist" examples/default.kmp)
 cat_sample_instructions=$(instructions cat "$work/sample.report")
 body=$(( $(stat -c %s "$work/largest.kmp") - 18 ))
 heap=$(heap_bytes "$bindlist" "$work/largest.kmp")
@@ -95,17 +102,19 @@ missed=0
 verdict() {  # met?, text
     if [ "$1" = 1 ]; then echo "met     $2"; else echo "MISSED  $2"; missed=1; fi
 }
-ratio() {  # bindlist's median, cat's, target
+ratio() {  # tool seconds, cat seconds, target: ratio, both in ms, met?
     python3 - "$@" <<'PY'
 import sys
 tool, cat, target = map(float, sys.argv[1:])
 print(f"{tool / cat:.3f} {tool * 1e3:.3f} {cat * 1e3:.3f} {1 if tool <= target * cat else 0}")
 PY
 }
-read -r ratio tool_ms cat_ms ratio_met < <(ratio "$tool_median" "$cat_median" 1.1)
-read -r svg_ratio svg_ms svg_cat_ms svg_ratio_met < <(ratio "$svg_median" "$svg_cat_median" 2)
+read -r ratio tool_ms cat_ms ratio_met < <(ratio "$report_tool" "$report_cat" 1.1)
+read -r json_ratio json_ms json_cat_ms json_ratio_met < <(ratio "$json_tool" "$json_cat" 1.5)
+read -r svg_ratio svg_ms svg_cat_ms svg_ratio_met < <(ratio "$svg_tool" "$svg_cat" 2)
 
-echo "bindlist against cat, largest file: $(stat -c %s "$work/largest.report") report bytes"
+echo "bindlist against cat, largest file: $(stat -c %s "$work/largest.report") report bytes," \
+    "$(stat -c %s "$work/largest.json") JSON bytes, $(stat -c %s "$work/largest.svg") SVG bytes"
 verdict "$ratio_met" "1a. wall time, largest file: median ${tool_ms} ms, cat ${cat_ms} ms: ${ratio}x (target at most 1.1x)"
 verdict $((largest_instructions <= 6000000)) \
     "1b. instructions, largest file: ${largest_instructions} (target at most 6000000)"
@@ -113,9 +122,12 @@ verdict $((sample_instructions <= cat_sample_instructions)) \
     "2.  instructions, sample: ${sample_instructions}, cat of its report ${cat_sample_instructions} (target at most cat's)"
 verdict $((heap <= body + 131072)) \
     "3.  heap, largest file: ${heap} bytes in all, body ${body} + 131072 = $((body + 131072)) (target at most that)"
-echo "bindlist --svg against cat, largest file: $(stat -c %s "$work/largest.svg") SVG bytes"
+verdict "$json_ratio_met" \
+    "4a. --json wall time, largest file: median ${json_ms} ms, cat ${json_cat_ms} ms: ${json_ratio}x (target at most 1.5x)"
+verdict $((json_instructions <= 10000000)) \
+    "4b. --json instructions, largest file: ${json_instructions} (target at most 10000000)"
 verdict "$svg_ratio_met" \
-    "4a. wall time, --svg, largest file: median ${svg_ms} ms, cat ${svg_cat_ms} ms: ${svg_ratio}x (target at most 2x)"
+    "5a. --svg wall time, largest file: median ${svg_ms} ms, cat ${svg_cat_ms} ms: ${svg_ratio}x (target at most 2x)"
 verdict $((svg_instructions <= 24000000)) \
-    "4b. instructions, --svg, largest file: ${svg_instructions} (target at most 24000000)"
+    "5b. --svg instructions, largest file: ${svg_instructions} (target at most 24000000)"
 exit $missed

@@ -1,5 +1,6 @@
-# Installs the tool, its manual page and its licence; on Windows the tool, a
-# plain-text readme and the licence, both with the system's line ends.
+# Installs the tool, its manual page, the JSON Schema of its --json document
+# and its licence; on Windows the tool, a plain-text readme and the licence,
+# both with the system's line ends, and the schema.
 include(GNUInstallDirs)
 
 # The Windows zip holds bindlist.exe at its top, beside its readme.
@@ -10,6 +11,18 @@ else()
 endif()
 
 install(TARGETS bindlist RUNTIME DESTINATION ${BINDLIST_INSTALL_BINDIR})
+
+# The schema is data for the programs that read the document, so it goes
+# where a package keeps its data, which a system that leaves documentation
+# out keeps too: share/bindlist/ (the manual page names the place). On
+# Windows it lies beside the readme. JSON ends its lines in LF everywhere.
+if(WIN32)
+    set(BINDLIST_INSTALL_SCHEMADIR .)
+else()
+    set(BINDLIST_INSTALL_SCHEMADIR ${CMAKE_INSTALL_DATADIR}/bindlist)
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/docs/bindlist.schema.json DESTINATION ${BINDLIST_INSTALL_SCHEMADIR})
+
 # Both documents carry the version, filled in here.
 set(BINDLIST_MAN_PAGE ${PROJECT_BINARY_DIR}/docs/bindlist.1)
 configure_file(${PROJECT_SOURCE_DIR}/docs/bindlist.1.in ${BINDLIST_MAN_PAGE} @ONLY)
