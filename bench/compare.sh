@@ -9,9 +9,11 @@
 #   4. bindlist --json on the largest file beside cat printing the same JSON
 #      bytes: median wall time at most 1.5 times cat's (the same alternating
 #      rounds);
-#   5. the counts that CI guards as well (bench/guard.sh): instructions of
-#      the report and of --json on the largest file, and the report's write
-#      calls.
+#   5. bindlist --svg on the largest file beside cat printing the same SVG
+#      bytes: median wall time at most 2 times cat's;
+#   6. the counts that CI guards as well (bench/guard.sh): instructions of
+#      the report, of --json and of --svg on the largest file, and the
+#      report's write calls.
 # Both commands write to /dev/null. Exits 1 if a target is missed, 2 if a
 # tool it needs is missing (it says which).
 #   bench/compare.sh [ROUNDS]   (default 10 rounds of 30 runs each)
@@ -47,6 +49,7 @@ mkdir -p "$work"
 build/bench/tests/kmp_writer tests/guard/largest.txt "$work/largest.kmp"
 "$bindlist" "$work/largest.kmp" >"$work/largest.report"
 "$bindlist" --json "$work/largest.kmp" >"$work/largest.json"
+"$bindlist" --svg "$work/largest.kmp" >"$work/largest.svg"
 "$bindlist" examples/default.kmp >"$work/sample.report"
 
 instructions() {
@@ -84,6 +87,7 @@ PY
 }
 medians report "$bindlist $work/largest.kmp" "cat $work/largest.report"
 medians json "$bindlist --json $work/largest.kmp" "cat $work/largest.json"
+medians svg "$bindlist --svg $work/largest.kmp" "cat $work/largest.svg"
 
 sample_instructions=$(instructions "$bindlist" examples/default.kmp)
 cat_sample_instructions=$(instructions cat "$work/sample.report")
@@ -103,9 +107,10 @@ PY
 }
 read -r ratio tool_ms cat_ms ratio_met < <(ratio "$report_tool" "$report_cat" 1.1)
 read -r json_ratio json_ms json_cat_ms json_ratio_met < <(ratio "$json_tool" "$json_cat" 1.5)
+read -r svg_ratio svg_ms svg_cat_ms svg_ratio_met < <(ratio "$svg_tool" "$svg_cat" 2)
 
 echo "bindlist against cat, largest file: $(stat -c %s "$work/largest.report") report bytes," \
-    "$(stat -c %s "$work/largest.json") JSON bytes"
+    "$(stat -c %s "$work/largest.json") JSON bytes, $(stat -c %s "$work/largest.svg") SVG bytes"
 verdict "$ratio_met" "1a. wall time, largest file: median ${tool_ms} ms, cat ${cat_ms} ms: ${ratio}x (target at most 1.1x)"
 verdict $((sample_instructions <= cat_sample_instructions)) \
     "2.  instructions, sample: ${sample_instructions}, cat of its report ${cat_sample_instructions} (target at most cat's)"
@@ -113,6 +118,8 @@ verdict $((heap <= body + 131072)) \
     "3.  heap, largest file: ${heap} bytes in all, body ${body} + 131072 = $((body + 131072)) (target at most that)"
 verdict "$json_ratio_met" \
     "4a. --json wall time, largest file: median ${json_ms} ms, cat ${json_cat_ms} ms: ${json_ratio}x (target at most 1.5x)"
+verdict "$svg_ratio_met" \
+    "5a. --svg wall time, largest file: median ${svg_ms} ms, cat ${svg_cat_ms} ms: ${svg_ratio}x (target at most 2x)"
 # The counts that CI guards as well: instructions and write calls.
 if ! bash bench/guard.sh "$bindlist" build/bench/tests/kmp_writer "$work/guard"; then
     missed=1

@@ -11,6 +11,9 @@ std::optional<View> view_option(std::string_view argument) {
     if (argument == "--json") {
         return View::json;
     }
+    if (argument == "--svg") {
+        return View::svg;
+    }
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "json_document.hpp"
 #include "keymap_file.hpp"
 #include "report.hpp"
+#include "svg_drawing.hpp"
 #include "terminal_text.hpp"
 #include "text_sink.hpp"
 #include "version.hpp"
@@ -31,7 +32,7 @@ constexpr auto banner_chars = [] {
 constexpr std::string_view banner(banner_chars.data(), banner_chars.size());
 constexpr std::string_view banner_line = banner.substr(0, banner.size() - 1);
 
-constexpr std::string_view usage_line = "Usage : bindlist [--json] keymapfile\n";
+constexpr std::string_view usage_line = "Usage : bindlist [--json | --svg] keymapfile\n";
 
 // After the banner and the usage line, for --help.
 constexpr std::string_view help_text =
@@ -42,6 +43,9 @@ constexpr std::string_view help_text =
     "  bindlist keymapfile          the report, after the banner\n"
     "  bindlist --json keymapfile   one JSON document (schema 1) for programs,\n"
     "                               without the banner; errors on standard error\n"
+    "  bindlist --svg keymapfile    a drawing of the bindings on a US keyboard,\n"
+    "                               one SVG document to print or open in a\n"
+    "                               browser; errors on standard error\n"
     "  bindlist -- keymapfile       the report of a file whose name begins with -\n"
     "\n"
     "Exit status: 0 after a complete report, 1 after an error, which it reports\n"
@@ -196,7 +200,7 @@ int Run::show(View view, const char* path) {
             print_json(out_, path, header, records);
             break;
         case View::svg:
-            // The command line does not ask for it yet.
+            print_svg(out_, path, header, records);
             break;
     }
     return finish();

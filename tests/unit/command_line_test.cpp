@@ -37,6 +37,11 @@ TEST(CommandLine, EachArgumentListAsksForOneThing) {
         {{""}, Request::view, View::report, ""},
         // Two: a view and its path, whatever the path holds.
         {{"--json", "keys.kmp"}, Request::view, View::json, "keys.kmp"},
+        {{"--svg", "keys.kmp"}, Request::view, View::svg, "keys.kmp"},
+        {{"--svg", "--json"}, Request::view, View::svg, "--json"},
+        {{"--json", "--svg"}, Request::view, View::json, "--svg"},
+        {{"--svg", "-x.kmp"}, Request::view, View::svg, "-x.kmp"},
+        {{"--", "--svg"}, Request::view, View::report, "--svg"},
         {{"--json", "--json"}, Request::view, View::json, "--json"},
         {{"--json", "--"}, Request::view, View::json, "--"},
         {{"--json", "-x.kmp"}, Request::view, View::json, "-x.kmp"},
@@ -50,7 +55,8 @@ TEST(CommandLine, EachArgumentListAsksForOneThing) {
         {{"-j", "keys.kmp"}, Request::unknown_option, View::report, "-j"},
         {{"--json=1", "keys.kmp"}, Request::unknown_option, View::report, "--json=1"},
         {{"---", "keys.kmp"}, Request::unknown_option, View::report, "---"},
-        {{"--svg", "keys.kmp"}, Request::unknown_option, View::report, "--svg"},
+        {{"--sv", "keys.kmp"}, Request::unknown_option, View::report, "--sv"},
+        {{"--SVG", "keys.kmp"}, Request::unknown_option, View::report, "--SVG"},
         // Two otherwise: the usage line after the banner. --help and
         // --version are known, only not with a path beside them.
         {{"a.kmp", "b.kmp"}, Request::usage, View::report, nullptr},
@@ -61,12 +67,16 @@ TEST(CommandLine, EachArgumentListAsksForOneThing) {
         {{"--version", "keys.kmp"}, Request::usage, View::report, nullptr},
         // Three: a view, the end of options and the path.
         {{"--json", "--", "keys.kmp"}, Request::view, View::json, "keys.kmp"},
+        {{"--svg", "--", "keys.kmp"}, Request::view, View::svg, "keys.kmp"},
+        {{"--svg", "--", "--"}, Request::view, View::svg, "--"},
         {{"--json", "--", "-x.kmp"}, Request::view, View::json, "-x.kmp"},
         {{"--json", "--", "--"}, Request::view, View::json, "--"},
         // Any other list that asks for a view: the usage line alone.
         {{"--json", "a.kmp", "b.kmp"}, Request::usage, View::json, nullptr},
         {{"--json", "--", "a.kmp", "b.kmp"}, Request::usage, View::json, nullptr},
         {{"--json", "--json", "a.kmp"}, Request::usage, View::json, nullptr},
+        {{"--svg", "a.kmp", "b.kmp"}, Request::usage, View::svg, nullptr},
+        {{"--svg", "--", "a.kmp", "b.kmp"}, Request::usage, View::svg, nullptr},
         // Any other list at all: the usage line after the banner.
         {{}, Request::usage, View::report, nullptr},
         {{"--", "--", "keys.kmp"}, Request::usage, View::report, nullptr},

@@ -44,7 +44,7 @@ TEST(Driver, UsageUnlessExactlyOneArgument) {
         FakePlatform platform;
         EXPECT_EQ(run(platform, args), 1);
         EXPECT_EQ(platform.out, banner);
-        EXPECT_EQ(platform.err, "Usage : bindlist [--json] keymapfile\n");
+        EXPECT_EQ(platform.err, "Usage : bindlist [--json | --svg] keymapfile\n");
         EXPECT_TRUE(flushed_before_first(platform, "err"));
         EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(), [](const std::string& call) {
             return call.starts_with("open");
@@ -231,7 +231,7 @@ TEST(Driver, FailingRunKeepsItsOneMessage) {
 constexpr const char* help =
     "XOL bindlist utility 1.00.000\n"
     "\n"
-    "Usage : bindlist [--json] keymapfile\n"
+    "Usage : bindlist [--json | --svg] keymapfile\n"
     "\n"
     "Lists the key bindings stored in an XOL key-map file: for each binding the\n"
     "key's name and code, its flags, and the name and id of the command bound.\n"
@@ -239,6 +239,9 @@ constexpr const char* help =
     "  bindlist keymapfile          the report, after the banner\n"
     "  bindlist --json keymapfile   one JSON document (schema 1) for programs,\n"
     "                               without the banner; errors on standard error\n"
+    "  bindlist --svg keymapfile    a drawing of the bindings on a US keyboard,\n"
+    "                               one SVG document to print or open in a\n"
+    "                               browser; errors on standard error\n"
     "  bindlist -- keymapfile       the report of a file whose name begins with -\n"
     "\n"
     "Exit status: 0 after a complete report, 1 after an error, which it reports\n"
@@ -296,7 +299,7 @@ TEST(Driver, EveryOtherArgumentIsAPath) {
         FakePlatform platform;
         EXPECT_EQ(run(platform, args), 1);
         EXPECT_EQ(platform.out, banner);
-        EXPECT_EQ(platform.err, "Usage : bindlist [--json] keymapfile\n");
+        EXPECT_EQ(platform.err, "Usage : bindlist [--json | --svg] keymapfile\n");
     }
 }
 
@@ -379,26 +382,44 @@ TEST(DriverJson, EveryFailureOnStandardErrorAndNothingOnStandardOutput) {
     };
     const auto none = [](FakePlatform&) {};
     const Case cases[] = {
-        {"a path too many", {"--json", "a.kmp", "b.kmp"}, none, "Usage : bindlist [--json] keymapfile\n"},
-        {"two paths after --", {"--json", "--", "a.kmp", "b.kmp"}, none, "Usage : bindlist [--json] keymapfile\n"},
-        {"open", {"--json", "k.kmp"}, [](FakePlatform& p) { p.open_error = 2; }, "bindlist : cannot open 'k.kmp' (2)\n"},
+        {"a path too many", {"--json", "a.kmp", "b.kmp"}, none, "Usage : bindlist [--json | --svg] keymapfile\n"},
+        {"two paths after --",
+         {"--json", "--", "a.kmp", "b.kmp"},
+         none,
+         "Usage : bindlist [--json | --svg] keymapfile\n"},
+        {"open",
+         {"--json", "k.kmp"},
+         [](FakePlatform& p) { p.open_error = 2; },
+         "bindlist : cannot open 'k.kmp' (2)\n"},
         {"17 bytes", {"--json", "k.kmp"}, [](FakePlatform& p) { p.file.resize(17); }, "Invalid file header\n"},
-        {"length query", {"--json", "k.kmp"}, [](FakePlatform& p) { p.length_override = -1; },
-         "Invalid file header\n"},
+        {"length query", {"--json", "k.kmp"}, [](FakePlatform& p) { p.length_override = -1; }, "Invalid file header\n"},
         {"memory", {"--json", "k.kmp"}, [](FakePlatform& p) { p.allocation_fails = true; }, "Insufficient memory\n"},
-        {"short body read", {"--json", "k.kmp"}, [](FakePlatform& p) { p.read_results = {18, 29}; },
+        {"short body read",
+         {"--json", "k.kmp"},
+         [](FakePlatform& p) {
+             p.read_results = {18, 29};
+         },
          "File is the wrong length (read 29 bytes, expected 30)\n"},
-        {"failed body read", {"--json", "k.kmp"}, [](FakePlatform& p) { p.read_results = {18, -1}; },
+        {"failed body read",
+         {"--json", "k.kmp"},
+         [](FakePlatform& p) {
+             p.read_results = {18, -1};
+         },
          "File is the wrong length (read -1 bytes, expected 30)\n"},
     };
-    for (const Case& c : cases) {
-        FakePlatform platform;
-        platform.file = valid_file(3);
-        c.script(platform);
-        EXPECT_EQ(run(platform, c.args), 1) << c.why;
-        EXPECT_EQ(platform.out, "") << c.why;
-        EXPECT_FALSE(wrote_out(platform)) << c.why;
-        EXPECT_EQ(platform.err, c.err) << c.why;
+    // The SVG view follows the same rules, asked for the same way.
+    for (const char* option : {"--json", "--svg"}) {
+        for (const Case& c : cases) {
+            FakePlatform platform;
+            platform.file = valid_file(3);
+            c.script(platform);
+            std::vector<const char*> args = c.args;
+            args[0] = option;
+            EXPECT_EQ(run(platform, args), 1) << option << ' ' << c.why;
+            EXPECT_EQ(platform.out, "") << option << ' ' << c.why;
+            EXPECT_FALSE(wrote_out(platform)) << option << ' ' << c.why;
+            EXPECT_EQ(platform.err, c.err) << option << ' ' << c.why;
+        }
     }
 }
 
@@ -428,6 +449,37 @@ TEST(DriverJson, FailedWriteIsNotSuccess) {
     }
 }
 
+// The drawing, without the banner, in raw bytes asked for before any text
+// went out; a write that fails is no success.
+TEST(DriverSvg, DocumentWithoutBanner) {
+    for (const std::vector<const char*>& args :
+         {std::vector<const char*>{"--svg", "k.kmp"}, std::vector<const char*>{"--svg", "--", "k.kmp"}}) {
+        FakePlatform platform;
+        platform.file = valid_file(3);
+        EXPECT_EQ(run(platform, args), 0);
+        EXPECT_TRUE(platform.out.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")) << platform.out;
+        EXPECT_TRUE(platform.out.ends_with("</svg>\n"));
+        EXPECT_EQ(platform.err, "");
+        const auto raw = std::find(platform.calls.begin(), platform.calls.end(), "raw line ends");
+        ASSERT_NE(raw, platform.calls.end());
+        EXPECT_LT(raw - platform.calls.begin(),
+                  std::find(platform.calls.begin(), platform.calls.end(), "out") - platform.calls.begin());
+        EXPECT_EQ(platform.read_requests, 2);
+    }
+}
+
+TEST(DriverSvg, FailedWriteIsNotSuccess) {
+    for (const int fails_from_write : {1, 2}) {
+        FakePlatform platform;
+        platform.file = valid_file(1200);
+        platform.out_error = 28;
+        platform.out_fails_from_write = fails_from_write;
+        platform.out_fails_once = fails_from_write == 2;
+        EXPECT_EQ(run(platform, {"--svg", "k.kmp"}), 1) << fails_from_write;
+        EXPECT_EQ(platform.err, "bindlist : cannot write output (28)\n") << fails_from_write;
+    }
+}
+
 // The path goes into the document as the argument's bytes, whatever the
 // streams are: JSON's escapes keep its control characters off a terminal.
 TEST(DriverJson, PathIsTheArgumentOnATerminalToo) {
@@ -438,6 +490,21 @@ TEST(DriverJson, PathIsTheArgumentOnATerminalToo) {
         platform.err_terminal = terminal;
         EXPECT_EQ(run(platform, {"--json", "k\x1B[31m\t\xFF.kmp"}), 0);
         EXPECT_NE(platform.out.find("  \"path\": \"k\\u001B[31m\\t\\uFFFD.kmp\",\n"), std::string::npos)
+            << platform.out;
+    }
+}
+
+// The drawing takes the path as the argument's bytes on a terminal too: its
+// own escaping keeps control characters out of the document.
+TEST(DriverSvg, PathIsTheArgumentOnATerminalToo) {
+    for (const bool terminal : {false, true}) {
+        FakePlatform platform;
+        platform.file = valid_file(0);
+        platform.out_terminal = terminal;
+        platform.err_terminal = terminal;
+        EXPECT_EQ(run(platform, {"--svg", "k<\x1B[31m\xFF.kmp"}), 0);
+        EXPECT_NE(platform.out.find("<title>Key map k&lt;\xEF\xBF\xBD[31m\xEF\xBF\xBD.kmp</title>"),
+                  std::string::npos)
             << platform.out;
     }
 }
@@ -455,7 +522,8 @@ TEST(Driver, UnknownOptionIsNamed) {
         {"--jsn", false, "bindlist : unknown option '--jsn'\n"},
         {"-j", false, "bindlist : unknown option '-j'\n"},
         {"--JSON", true, "bindlist : unknown option '--JSON'\n"},
-        {"--svg", false, "bindlist : unknown option '--svg'\n"},
+        {"--sv", false, "bindlist : unknown option '--sv'\n"},
+        {"--SVG", false, "bindlist : unknown option '--SVG'\n"},
         {"--\x1B[2J", false, "bindlist : unknown option '--\x1B[2J'\n"},
         {"--\x1B[2J", true, "bindlist : unknown option '--?[2J'\n"},
     };

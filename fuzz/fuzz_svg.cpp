@@ -1,0 +1,64 @@
+// Fuzzes the drawing: bytes as a key-map file, through decoding and the
+// validity test, into an SVG document in memory. A file that passes must
+// give one whole document in well-formed UTF-8 with LF line ends that shows
+// every record once: drawn on a key, or listed under the keyboards.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string_view>
+
+#include "keymap_file.hpp"
+#include "support/string_sink.hpp"
+#include "svg_drawing.hpp"
+#include "utf8_text.hpp"
+
+namespace {
+
+void require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+std::size_t count(std::string_view text, std::string_view part) {
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+        ++found;
+    }
+    return found;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace bindlist;
+    std::array<std::uint8_t, header_size> header_bytes{};
+    const std::size_t delivered = size < header_size ? size : header_size;
+    std::copy_n(data, delivered, header_bytes.begin());
+    const KeymapHeader header = decode_header(header_bytes);
+    if (!check_header(static_cast<std::int64_t>(delivered), header, static_cast<std::int64_t>(size))) {
+        return 0;
+    }
+    const std::span<const std::uint8_t> body(data + header_size, size - header_size);
+    // The path too comes from the input: its first bytes, whatever they are.
+    const std::string_view path(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 24));
+
+    testing::StringSink sink;
+    print_svg(sink, path, header, BindingRecords(body));
+
+    const std::string_view text = sink.text;
+    require(text.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+    require(text.ends_with("</svg>\n"));
+    require(text.find('\r') == std::string_view::npos);
+    for (std::string_view rest = text; !rest.empty();) {
+        const auto character = decode_utf8(rest);
+        require(character.has_value() && (character->code >= 0x20 || character->code == '\n'));
+        rest.remove_prefix(character->length);
+    }
+    require(count(text, "\" data-slot=\"") + count(text, "<text class=\"u\"") ==
+            static_cast<std::size_t>(header.key_count));
+    return 0;
+}

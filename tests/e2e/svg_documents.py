@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""The drawing of bindlist --svg, parsed as XML and read against the report.
+
+For the sample and for generated key maps (every named code bound at once,
+only codes without a name, repeated codes, the largest file, a header-only
+file), each document must be well-formed XML, self-contained and sized for a
+landscape page, and must show every record exactly once: each record that is
+the first of its key code, has a named key and a command, on a key of its
+layer's keyboard; every other record, in file order, in the list under the
+keyboards. The names come from the report of the same file.
+
+  svg_documents.py --binary BINDLIST [--emulator CMD] --writer KMP_WRITER
+                   --dir FIXTURES --sample DEFAULT_KMP
+"""
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+SVG = "{http://www.w3.org/2000/svg}"
+LAYERS = ["Keys", "ESC", "Ctrl-B", "Ctrl-F", "Ctrl-X"]
+
+
+def run(command):
+    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+    if done.returncode != 0 or done.stderr:
+        raise SystemExit(f"FAIL: {command} gave status {done.returncode}, stderr {done.stderr[:200]!r}")
+    return done.stdout
+
+
+def report_records(bindlist, path):
+    """The records as the report shows them: key name, code, flags, command."""
+    text = run(bindlist + [path]).decode("utf-8", "replace").replace("\r\n", "\n")
+    records = []
+    for line in text.split("\n"):
+        first = re.match(r"^(.{18}) \(([0-9A-F]{4})\) : ([0-9A-F]{2}) ", line)
+        if first:
+            records.append({"name": first.group(1).rstrip(), "code": first.group(2), "flags": first.group(3),
+                            "command": None, "id": 0, "menu": False})
+            continue
+        second = re.match(r"^ {26}: (\S+) \((-?\d+)\)(; on menu)?$", line)
+        if second:
+            records[-1].update(command=second.group(1), id=int(second.group(2)), menu=bool(second.group(3)))
+    return records
+
+
+def layer_of(name):
+    for prefix in LAYERS[1:]:
+        if name.startswith(prefix + " "):
+            return prefix
+    return "Keys"
+
+
+def check(label, bindlist, path, failures):
+    raw = run(bindlist + ["--svg", path])
+    records = report_records(bindlist, path)
+
+    def fail(message):
+        failures.append(f"{label}: {message}")
+
+    if b"\r" in raw:
+        fail("a CR in the document")
+    try:
+        raw.decode("utf-8")
+        root = ET.fromstring(raw)
+    except (UnicodeDecodeError, ET.ParseError) as error:
+        fail(f"not well-formed: {error}")
+        return
+    if root.tag != SVG + "svg":
+        fail(f"root is {root.tag}")
+
+    # Self-contained: no script, no reference outside the document, no font
+    # that must be fetched or installed.
+    for element in root.iter():
+        if element.tag in (SVG + "script", SVG + "image", SVG + "foreignObject", SVG + "use"):
+            fail(f"element {element.tag}")
+        for attribute in element.attrib:
+            if attribute.endswith("href") or attribute.startswith("on"):
+                fail(f"attribute {attribute} on {element.tag}")
+    style = "".join(element.text or "" for element in root.iter(SVG + "style"))
+    for banned in ("url(", "@import", "@font-face"):
+        if banned in style:
+            fail(f"{banned} in the style sheet")
+    for family in re.findall(r"font-family:([^;}]*)", style):
+        if family.strip() not in ("sans-serif", "monospace", "serif"):
+            fail(f"font family {family}")
+
+    # One landscape page of A4 and of US Letter, less half an inch a side.
+    width = float(root.get("width").removesuffix("mm"))
+    height = float(root.get("height").removesuffix("mm"))
+    if not (0 < width <= 254.0 and 0 < height <= 184.6):
+        fail(f"size {width} x {height} mm")
+    if not any(e.get("class") == "sheet" for e in root.iter(SVG + "rect")):
+        fail("no background of its own")
+
+    # What each record should be: drawn, or listed.
+    seen = set()
+    drawn = []
+    listed = []
+    for record in records:
+        first = record["code"] not in seen
+        seen.add(record["code"])
+        if first and record["name"] != "Unknown" and record["id"] != 0:
+            drawn.append(record)
+        else:
+            listed.append(dict(record, repeat=not first))
+
+    # Drawn: each once, on a key of its layer's keyboard, its title the
+    # report's names.
+    shown = {}
+    for layer in root.iter(SVG + "g"):
+        if layer.get("class") != "layer":
+            continue
+        for binding in layer.iter(SVG + "g"):
+            if (binding.get("class") or "").split(" ")[0] != "b":
+                continue
+            code = binding.get("data-key-code")
+            if code in shown:
+                fail(f"{code} drawn twice")
+            shown[code] = (layer.get("data-layer"), binding.findtext(SVG + "title"))
+    if len(shown) != len(drawn):
+        fail(f"{len(shown)} bindings drawn, {len(drawn)} expected")
+    for record in drawn:
+        got = shown.get(record["code"])
+        title = f"{record['name']} ({record['code']}): {record['command']} ({record['id']})"
+        if got is None:
+            fail(f"{record['name']} ({record['code']}) not drawn")
+        elif got[0] != layer_of(record["name"]) or not got[1].startswith(title):
+            fail(f"{record['code']} drawn as {got}, expected {layer_of(record['name'])} {title}")
+
+    # Listed: the rest, in file order.
+    lines = [(e.get("data-key-code"), "".join(e.itertext()))
+             for e in root.iter(SVG + "text") if e.get("class") == "u"]
+    if len(lines) != len(listed):
+        fail(f"{len(lines)} records listed, {len(listed)} expected")
+    for (code, text), record in zip(lines, listed):
+        command = "no command" if record["id"] == 0 else f"{record['command']} ({record['id']})"
+        lead = f"{record['name']} ({record['code']})  {command}"
+        if code != record["code"] or not text.startswith(lead) or text.endswith("(repeat)") != record["repeat"]:
+            fail(f"listed {code} {text!r}, expected {lead!r}{' (repeat)' if record['repeat'] else ''}")
+            break
+
+    # The layers drawn are those with a drawn binding; the others are named.
+    expected_layers = [name for name in LAYERS if any(layer_of(r["name"]) == name for r in drawn)]
+    got_layers = [g.get("data-layer") for g in root.iter(SVG + "g") if g.get("class") == "layer"]
+    if got_layers != expected_layers:
+        fail(f"layers {got_layers}, expected {expected_layers}")
+    left_out = [name for name in LAYERS if name not in expected_layers]
+    note = ("Left out, as the file binds no key there: " + ", ".join(left_out) + "."
+            if left_out else "Every layer binds at least one key.")
+    if not any("".join(e.itertext()) == note for e in root.iter(SVG + "text")):
+        fail(f"no line {note!r}")
+    print(f"{label}: {len(drawn)} drawn, {len(listed)} listed, layers {', '.join(got_layers) or 'none'}")
+
+
+def check_all(bindlist, writer, sample, work, failures):
+    def written(name, text):
+        source = os.path.join(work, name + ".txt")
+        with open(source, "w") as out:
+            out.write(text)
+        target = os.path.join(work, name + ".kmp")
+        run(writer + [source, target])
+        return target
+
+    # The named codes, from the report of every code there is, each bound
+    # to a command with a name or without, with every flag byte in turn.
+    named = []
+    for part in ("all_keys_1.kmp", "all_keys_2.kmp"):
+        named += [r["code"] for r in report_records(bindlist, part) if r["name"] != "Unknown"]
+    if len(named) != 413:
+        failures.append(f"{len(named)} named codes in the report, expected 413")
+    ids = [100, 550, 2550, 6200, 3610, 1000, -5, 5650]
+    every = "".join(f"key 0x{code} {ids[i % len(ids)]} {i % 256} {i % 2}\n" for i, code in enumerate(named))
+    # The sample's records twice over.
+    with open(sample, "rb") as source:
+        sample_bytes = source.read()
+    twice = os.path.join(work, "sample_twice.kmp")
+    with open(twice, "wb") as out:
+        count = int.from_bytes(sample_bytes[16:18], "little")
+        out.write(sample_bytes[:16] + (2 * count).to_bytes(2, "little") + sample_bytes[18:] * 2)
+
+    cases = [
+        ("sample", sample),
+        ("every named code bound at once", written("every_named", every)),
+        ("only codes without a name",
+         written("only_unknown", "keys 0x0100 0x01FF 3300 5 1\nkeys 0x8079 0x8079 150 0 0\n")),
+        ("repeated codes", twice),
+        ("repeats of codes first bound to nothing",
+         written("repeats", "key 0x800D 0 1 1\nkey 0x800D 3300 0 0\nkey 0x0240 150 2 0\nkey 0x0240 200 4 1\n")),
+        ("the largest file", written("largest", "writer 4 0 0\nkeys 0x7000 0xEFFE 3300 0x05 1\n")),
+        ("header only", "header_only.kmp"),
+    ]
+    for label, path in cases:
+        check(label, bindlist, path, failures)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--emulator", default="")
+    parser.add_argument("--writer", required=True)
+    parser.add_argument("--dir", required=True)
+    parser.add_argument("--sample", required=True)
+    options = parser.parse_args()
+    emulator = [word for word in options.emulator.split(";") if word]
+    sample = os.path.abspath(options.sample)
+    os.chdir(options.dir)
+    # Paths relative to the fixture folder, which every emulator can open.
+    work = os.path.relpath(tempfile.mkdtemp(prefix="bindlist-svg-", dir="."))
+    failures = []
+    try:
+        check_all(emulator + [options.binary], emulator + [options.writer], sample, work, failures)
+    finally:
+        shutil.rmtree(work)
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
