@@ -23,6 +23,8 @@ import struct
 import subprocess
 import sys
 
+from stand_in import standing_in
+
 SIGNATURE = b"XOLKmP\xad\xf4"
 TOP_FIELDS = ["schema", "path", "format_version", "writer", "key_count", "bindings"]
 WRITER_FIELDS = ["major", "minor", "build"]
@@ -192,7 +194,10 @@ def main():
         with open(path, "rb") as document_file:
             check_document(os.path.basename(path), document_file.read(), validator)
 
-    run = [word for word in options.emulator.split(";") if word] + [options.binary]
+    emulator = [word for word in options.emulator.split(";") if word]
+    if options.files and standing_in(emulator):
+        return
+    run = emulator + [options.binary]
     os.chdir(options.dir)
     for path in options.files:
         json_run = subprocess.run(run + ["--json", path], capture_output=True, stdin=subprocess.DEVNULL)

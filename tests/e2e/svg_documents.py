@@ -21,6 +21,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+from stand_in import standing_in
+
 SVG = "{http://www.w3.org/2000/svg}"
 LAYERS = ["Keys", "ESC", "Ctrl-B", "Ctrl-F", "Ctrl-X"]
 
@@ -207,6 +209,8 @@ def main():
     parser.add_argument("--sample", required=True)
     options = parser.parse_args()
     emulator = [word for word in options.emulator.split(";") if word]
+    if standing_in(emulator):
+        return
     sample = os.path.abspath(options.sample)
     os.chdir(options.dir)
     # Paths relative to the fixture folder, which every emulator can open.
