@@ -3,41 +3,27 @@
 // complete report: the header block, then exactly key_count entries whose
 // first lines are 57 characters long, each followed by a second line only
 // for a bound command.
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "keymap_file.hpp"
+#include "keymap_input.hpp"
 #include "report.hpp"
 #include "support/string_sink.hpp"
 
-namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace bindlist;
-    std::array<std::uint8_t, header_size> header_bytes{};
-    const std::size_t delivered = size < header_size ? size : header_size;
-    std::copy_n(data, delivered, header_bytes.begin());
-    const KeymapHeader header = decode_header(header_bytes);
-    if (!check_header(static_cast<std::int64_t>(delivered), header, static_cast<std::int64_t>(size))) {
+    using fuzzing::require;
+    const std::optional<fuzzing::KeymapInput> input = fuzzing::valid_keymap(data, size);
+    if (!input) {
         return 0;
     }
-    require(header.key_count >= 0);
-    const std::span<const std::uint8_t> body(data + header_size, size - header_size);
-    require(body.size() == body_length(header));
+    const KeymapHeader& header = input->header;
+    const std::span<const std::uint8_t> body = input->body;
 
     testing::StringSink sink;
     print_report(sink, "fuzz.kmp", header, BindingRecords(body));

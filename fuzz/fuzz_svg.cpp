@@ -3,25 +3,19 @@
 // give one whole document in well-formed UTF-8 with LF line ends that shows
 // every record once: drawn on a key, or listed under the keyboards.
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "keymap_file.hpp"
+#include "keymap_input.hpp"
 #include "support/string_sink.hpp"
 #include "svg_drawing.hpp"
 #include "utf8_text.hpp"
 
 namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 std::size_t count(std::string_view text, std::string_view part) {
     std::size_t found = 0;
@@ -35,14 +29,13 @@ std::size_t count(std::string_view text, std::string_view part) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace bindlist;
-    std::array<std::uint8_t, header_size> header_bytes{};
-    const std::size_t delivered = size < header_size ? size : header_size;
-    std::copy_n(data, delivered, header_bytes.begin());
-    const KeymapHeader header = decode_header(header_bytes);
-    if (!check_header(static_cast<std::int64_t>(delivered), header, static_cast<std::int64_t>(size))) {
+    using fuzzing::require;
+    const std::optional<fuzzing::KeymapInput> input = fuzzing::valid_keymap(data, size);
+    if (!input) {
         return 0;
     }
-    const std::span<const std::uint8_t> body(data + header_size, size - header_size);
+    const KeymapHeader& header = input->header;
+    const std::span<const std::uint8_t> body = input->body;
     // The path too comes from the input: its first bytes, whatever they are.
     const std::string_view path(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 24));
 

@@ -350,17 +350,29 @@ bool wrote_out(const FakePlatform& platform) {
     return std::find(platform.calls.begin(), platform.calls.end(), "out") != platform.calls.end();
 }
 
-// The document, without the banner, in raw bytes asked for before any
+// Each view's document, without the banner, in raw bytes asked for before any
 // text went out.
-TEST(DriverJson, DocumentWithoutBanner) {
-    for (const std::vector<const char*>& args :
-         {std::vector<const char*>{"--json", "k.kmp"}, std::vector<const char*>{"--json", "--", "k.kmp"}}) {
+TEST(DriverView, DocumentWithoutBanner) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string_view starts;
+        std::string_view ends;
+    };
+    constexpr std::string_view svg_start = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ";
+    const Case cases[] = {
+        {{"--json", "k.kmp"}, json_start, "\n  ]\n}\n"},
+        {{"--json", "--", "k.kmp"}, json_start, "\n  ]\n}\n"},
+        {{"--svg", "k.kmp"}, svg_start, "</svg>\n"},
+        {{"--svg", "--", "k.kmp"}, svg_start, "</svg>\n"},
+    };
+    for (const Case& c : cases) {
         FakePlatform platform;
         platform.file = valid_file(3);
-        EXPECT_EQ(run(platform, args), 0);
-        EXPECT_TRUE(platform.out.starts_with(json_start)) << platform.out;
-        EXPECT_TRUE(platform.out.ends_with("\n  ]\n}\n"));
+        EXPECT_EQ(run(platform, c.args), 0) << c.args[0];
+        EXPECT_TRUE(platform.out.starts_with(c.starts)) << platform.out;
+        EXPECT_TRUE(platform.out.ends_with(c.ends)) << c.args[0];
         EXPECT_EQ(platform.err, "");
+        // The raw line ends are asked for before the first byte goes out.
         const auto raw = std::find(platform.calls.begin(), platform.calls.end(), "raw line ends");
         ASSERT_NE(raw, platform.calls.end());
         EXPECT_LT(raw - platform.calls.begin(),

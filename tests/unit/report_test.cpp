@@ -12,6 +12,7 @@
 #include "binding_flags.hpp"
 #include "name_lookup.hpp"
 #include "support/keymap_bytes.hpp"
+#include "support/keymap_header.hpp"
 #include "support/string_sink.hpp"
 #include "text_buffer.hpp"
 
@@ -21,17 +22,7 @@ namespace {
 using testing::record_bytes;
 using testing::StringSink;
 
-KeymapHeader header_with(std::int16_t key_count, std::int16_t major = 4, std::int16_t minor = 0,
-                         std::int16_t build = 0) {
-    KeymapHeader header;
-    header.signature = keymap_signature;
-    header.format_version = 1;
-    header.writer_major = major;
-    header.writer_minor = minor;
-    header.writer_build = build;
-    header.key_count = key_count;
-    return header;
-}
+using testing::header_with;
 
 std::string report(const std::vector<std::vector<std::uint8_t>>& records, const KeymapHeader& header,
                    std::string_view path = "keys.kmp") {

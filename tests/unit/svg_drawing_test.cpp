@@ -9,6 +9,7 @@
 
 #include "key_name_table.hpp"
 #include "support/keymap_bytes.hpp"
+#include "support/keymap_header.hpp"
 #include "support/string_sink.hpp"
 
 namespace bindlist {
@@ -27,15 +28,9 @@ std::string drawing(const std::vector<Record>& records, std::string_view path = 
         const auto bytes = record_bytes(r.code, r.command, r.flags, r.on_menu);
         body.insert(body.end(), bytes.begin(), bytes.end());
     }
-    KeymapHeader header;
-    header.signature = keymap_signature;
-    header.format_version = 1;
-    header.writer_major = 3;
-    header.writer_minor = 10;
-    header.writer_build = 412;
-    header.key_count = static_cast<std::int16_t>(records.size());
     StringSink sink;
-    print_svg(sink, path, header, BindingRecords(body));
+    print_svg(sink, path, testing::header_with(static_cast<std::int16_t>(records.size()), 3, 10, 412),
+              BindingRecords(body));
     return sink.text;
 }
 
