@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "table_checks.hpp"
 #include "table_rows.hpp"

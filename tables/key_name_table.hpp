@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "key_codes.hpp"
 #include "table_checks.hpp"

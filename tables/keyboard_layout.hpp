@@ -94,13 +94,6 @@ inline constexpr auto keyboard_layout = [] {
                                 static_cast<std::int16_t>(width),
                                 static_cast<std::int16_t>(height)};
     };
-    // A row of keys of one unit each, from `x`.
-    auto run = [&put](std::string_view labels, Key first, int x, int y) {
-        for (std::size_t i = 0; i < labels.size(); ++i) {
-            put(static_cast<Key>(key_index(first) + i), labels.substr(i, 1), x + static_cast<int>(i) * 100, y);
-        }
-    };
-
     put(Key::esc, "Esc", 0, function_row);
     constexpr std::array<std::string_view, 12> f_labels = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                                            "F7", "F8", "F9", "F10", "F11", "F12"};
@@ -114,7 +107,11 @@ inline constexpr auto keyboard_layout = [] {
     put(Key::pause, "Pause", editing_keys + 200, function_row);
 
     put(Key::grave, "`", 0, number_row);
-    run("1234567890", Key::digit_1, 100, number_row);
+    constexpr std::string_view digit_labels = "1234567890";
+    for (std::size_t i = 0; i < digit_labels.size(); ++i) {
+        put(static_cast<Key>(key_index(Key::digit_1) + i), digit_labels.substr(i, 1), 100 + static_cast<int>(i) * 100,
+            number_row);
+    }
     put(Key::minus, "-", 1100, number_row);
     put(Key::equals, "=", 1200, number_row);
     put(Key::back_space, "Backspace", 1300, number_row, 200);

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "table_rows.hpp"
 
 // Compile-time checks that the name tables keep their promises: no row hidden
 // behind an earlier one, and every name fits its field.

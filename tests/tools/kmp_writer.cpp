@@ -23,7 +23,6 @@
 //                                 FIRST to LAST, all on the same key
 //   append B ...                  raw bytes after the records
 //   cut N                         drop the last N bytes of the file
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>

@@ -32,9 +32,9 @@ std::vector<std::uint8_t> valid_file(unsigned records) {
     return file;
 }
 
-// The calls up to the given one must have flushed standard output before it.
-bool flushed_before_first(const FakePlatform& platform, const std::string& call) {
-    const auto at = std::find(platform.calls.begin(), platform.calls.end(), call);
+// Standard output was flushed right before the first write to standard error.
+bool flushed_before_first_err(const FakePlatform& platform) {
+    const auto at = std::find(platform.calls.begin(), platform.calls.end(), "err");
     return at != platform.calls.begin() && at != platform.calls.end() && *(at - 1) == "flush";
 }
 
@@ -45,7 +45,7 @@ TEST(Driver, UsageUnlessExactlyOneArgument) {
         EXPECT_EQ(run(platform, args), 1);
         EXPECT_EQ(platform.out, banner);
         EXPECT_EQ(platform.err, "Usage : bindlist [--json | --svg] keymapfile\n");
-        EXPECT_TRUE(flushed_before_first(platform, "err"));
+        EXPECT_TRUE(flushed_before_first_err(platform));
         EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(), [](const std::string& call) {
             return call.starts_with("open");
         })) << "the file is never opened";
@@ -58,7 +58,7 @@ TEST(Driver, OpenFailureNamesPathAndErrno) {
     EXPECT_EQ(run(platform, {"my 100% keys.kmp"}), 1);
     EXPECT_EQ(platform.out, banner);
     EXPECT_EQ(platform.err, "bindlist : cannot open 'my 100% keys.kmp' (13)\n");
-    EXPECT_TRUE(flushed_before_first(platform, "err"));
+    EXPECT_TRUE(flushed_before_first_err(platform));
 }
 
 TEST(Driver, InvalidHeaderOnStandardOutput) {
@@ -112,7 +112,7 @@ TEST(Driver, AllocationFailure) {
     EXPECT_EQ(run(platform, {"k.kmp"}), 1);
     EXPECT_EQ(platform.out, banner);
     EXPECT_EQ(platform.err, "Insufficient memory\n");
-    EXPECT_TRUE(flushed_before_first(platform, "err"));
+    EXPECT_TRUE(flushed_before_first_err(platform));
     EXPECT_EQ(platform.read_requests, 1);
 }
 
@@ -545,7 +545,7 @@ TEST(Driver, UnknownOptionIsNamed) {
         EXPECT_EQ(run(platform, {c.option, "k.kmp"}), 1) << c.option;
         EXPECT_EQ(platform.out, banner) << c.option;
         EXPECT_EQ(platform.err, c.err) << c.option;
-        EXPECT_TRUE(flushed_before_first(platform, "err"));
+        EXPECT_TRUE(flushed_before_first_err(platform));
         EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(), [](const std::string& call) {
             return call.starts_with("open");
         })) << c.option;

@@ -2,11 +2,11 @@
 // stands, on a US keyboard, the drawing must put its code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "key_name_table.hpp"
 #include "key_placement.hpp"

@@ -196,13 +196,14 @@ std::string reference_entries(const std::vector<std::uint8_t>& body) {
     return text;
 }
 
-// The longest entries there are: the longest key name, all three flag words,
-// and a bound command on the menu, with the longest command name or a
-// negative id of the most digits.
-std::vector<std::uint8_t> longest_entries(std::size_t count) {
+// 700 of the longest entries there are, more than one chunk holds: the
+// longest key name, all three flag words, and a bound command on the menu,
+// with the longest command name or a negative id of the most digits.
+constexpr std::size_t longest_entry_count = 700;
+std::vector<std::uint8_t> longest_entries() {
     const unsigned commands[] = {1050, 0x8000, 2550, 0xFFFF, 1100, 0x8001};
     std::vector<std::uint8_t> body;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < longest_entry_count; ++i) {
         testing::append_record(body, {.key_code = 0xE027,
                                       .command_id = static_cast<std::uint16_t>(commands[i % std::size(commands)]),
                                       .flags = 0xFF,
@@ -214,8 +215,8 @@ std::vector<std::uint8_t> longest_entries(std::size_t count) {
 TEST(Report, EntriesAtEveryOffsetAroundTheChunkEnd) {
     // Longer than one chunk; paths of every length up to more than the
     // longest entry move the chunk's end through every place of an entry.
-    const std::vector<std::uint8_t> body = longest_entries(700);
-    const KeymapHeader header = header_with(700, -32768, -1, -32768);
+    const std::vector<std::uint8_t> body = longest_entries();
+    const KeymapHeader header = header_with(static_cast<std::int16_t>(longest_entry_count), -32768, -1, -32768);
     const std::string entries_text = reference_entries(body);
     ASSERT_GT(entries_text.size(), TextBuffer::capacity);
     for (std::size_t length = 0; length <= 160; ++length) {
