@@ -7,6 +7,28 @@
 set -u
 step=$1
 shift
+
+# The socket of the running server of this prefix, as "inode mtime", or
+# nothing: a server that ends and is started again has another. Its folder is
+# named by the prefix's device and inode, in /tmp/.wine-UID as wine places it,
+# or, as Debian's wine does, in a folder of TMPDIR that the prefix's file
+# "wineserver" names.
+server_socket() {
+    local name candidates=()
+    name=server-$(stat -c %D "$WINEPREFIX")-$(printf %x "$(stat -c %i "$WINEPREFIX")")
+    candidates+=("/tmp/.wine-$(id -u)/$name/socket")
+    if [ -r "$WINEPREFIX/wineserver" ]; then
+        candidates+=("${TMPDIR:-/tmp}/$(cat "$WINEPREFIX/wineserver")/$name/socket")
+    fi
+    for socket in "${candidates[@]}"; do
+        if [ -S "$socket" ]; then
+            stat -c '%i %Y' "$socket"
+            return
+        fi
+    done
+}
+# Where wine.sh start notes the server that the run's tests share.
+started=$WINEPREFIX/../server-of-the-run
 case $step in
 prefix)
     stamp=$1 log=$2 wineserver=$3
@@ -33,13 +55,24 @@ start)
         echo "wine.sh: a program does not run under the new wine server" >&2
         exit 1
     fi
+    server_socket >"$started"
     ;;
 stop)
+    # A server that ended during the run ended every program then running
+    # under it, which the tests saw as runs that wrote nothing or stopped
+    # short: say so here, where the cause is known.
+    status=0
+    if [ -s "$started" ] && [ "$(server_socket)" != "$(cat "$started")" ]; then
+        echo "wine.sh: the wine server that the tests started under did not last the run" \
+             "(its socket then: $(cat "$started"); now: $(server_socket))" >&2
+        status=1
+    fi
+    rm -f "$started"
     # Gone before this returns, so that a run of ctest right after starts
     # with no server of this prefix still ending.
     "$1" -k </dev/null >/dev/null 2>&1
     "$1" -w </dev/null >/dev/null 2>&1
-    exit 0
+    exit $status
     ;;
 *)
     echo "wine.sh: unknown step $step" >&2
