@@ -94,6 +94,13 @@ inline constexpr auto keyboard_layout = [] {
                                 static_cast<std::int16_t>(width),
                                 static_cast<std::int16_t>(height)};
     };
+    // A row of letter keys of one unit each, from `x`.
+    auto letter_row = [&put](std::string_view letters, int x, int y) {
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            put(letter_key(letters[i]), letters.substr(i, 1), x + static_cast<int>(i) * 100, y);
+        }
+    };
+
     put(Key::esc, "Esc", 0, function_row);
     constexpr std::array<std::string_view, 12> f_labels = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                                            "F7", "F8", "F9", "F10", "F11", "F12"};
@@ -124,10 +131,7 @@ inline constexpr auto keyboard_layout = [] {
     put(Key::keypad_subtract, "-", keypad + 300, number_row);
 
     put(Key::tab, "Tab", 0, top_row, 150);
-    constexpr std::string_view top_letters = "QWERTYUIOP";
-    for (std::size_t i = 0; i < top_letters.size(); ++i) {
-        put(letter_key(top_letters[i]), top_letters.substr(i, 1), 150 + static_cast<int>(i) * 100, top_row);
-    }
+    letter_row("QWERTYUIOP", 150, top_row);
     put(Key::left_bracket, "[", 1150, top_row);
     put(Key::right_bracket, "]", 1250, top_row);
     put(Key::backslash, "\\", 1350, top_row, 150);
@@ -140,10 +144,7 @@ inline constexpr auto keyboard_layout = [] {
     put(Key::keypad_add, "+", keypad + 300, top_row, 100, 200);
 
     put(Key::caps_lock, "Caps", 0, home_row, 175);
-    constexpr std::string_view home_letters = "ASDFGHJKL";
-    for (std::size_t i = 0; i < home_letters.size(); ++i) {
-        put(letter_key(home_letters[i]), home_letters.substr(i, 1), 175 + static_cast<int>(i) * 100, home_row);
-    }
+    letter_row("ASDFGHJKL", 175, home_row);
     put(Key::semicolon, ";", 1075, home_row);
     put(Key::quote, "'", 1175, home_row);
     put(Key::enter, "Enter", 1275, home_row, 225);
@@ -152,10 +153,7 @@ inline constexpr auto keyboard_layout = [] {
     put(Key::keypad_6, "6", keypad + 200, home_row);
 
     put(Key::left_shift, "Shift", 0, bottom_row, 225);
-    constexpr std::string_view bottom_letters = "ZXCVBNM";
-    for (std::size_t i = 0; i < bottom_letters.size(); ++i) {
-        put(letter_key(bottom_letters[i]), bottom_letters.substr(i, 1), 225 + static_cast<int>(i) * 100, bottom_row);
-    }
+    letter_row("ZXCVBNM", 225, bottom_row);
     put(Key::comma, ",", 925, bottom_row);
     put(Key::period, ".", 1025, bottom_row);
     put(Key::slash, "/", 1125, bottom_row);

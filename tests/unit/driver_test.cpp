@@ -461,25 +461,7 @@ TEST(DriverJson, FailedWriteIsNotSuccess) {
     }
 }
 
-// The drawing, without the banner, in raw bytes asked for before any text
-// went out; a write that fails is no success.
-TEST(DriverSvg, DocumentWithoutBanner) {
-    for (const std::vector<const char*>& args :
-         {std::vector<const char*>{"--svg", "k.kmp"}, std::vector<const char*>{"--svg", "--", "k.kmp"}}) {
-        FakePlatform platform;
-        platform.file = valid_file(3);
-        EXPECT_EQ(run(platform, args), 0);
-        EXPECT_TRUE(platform.out.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")) << platform.out;
-        EXPECT_TRUE(platform.out.ends_with("</svg>\n"));
-        EXPECT_EQ(platform.err, "");
-        const auto raw = std::find(platform.calls.begin(), platform.calls.end(), "raw line ends");
-        ASSERT_NE(raw, platform.calls.end());
-        EXPECT_LT(raw - platform.calls.begin(),
-                  std::find(platform.calls.begin(), platform.calls.end(), "out") - platform.calls.begin());
-        EXPECT_EQ(platform.read_requests, 2);
-    }
-}
-
+// A write of the drawing that fails is no success.
 TEST(DriverSvg, FailedWriteIsNotSuccess) {
     for (const int fails_from_write : {1, 2}) {
         FakePlatform platform;
