@@ -85,6 +85,40 @@ with_line_ends() {  # [file...]
     fi
 }
 
+# The session that on_terminal runs on the pseudo-terminal: this bash leads
+# it, runs the command, and waits until every other process of the session
+# has ended by itself. The end of a session's leader hangs up its terminal,
+# which kills whatever is still on it; where the command led the session,
+# wine's console host, which outlives the program by a moment, was killed so.
+# That leaves wine's server a client that is gone while the server still
+# wakes it, and the server (wine 8) can crash on that, ending every program
+# of the test run that is under it. A process still there after 20 s is
+# named on the terminal, and the session ends anyway.
+terminal_session='
+"$@"
+status=$?
+others() {
+    local stat fields
+    left=()
+    for stat in /proc/[0-9]*/stat; do
+        read -r fields 2>/dev/null <"$stat" || continue
+        fields=(${fields##*) })
+        # state, parent, group, session
+        if [ "${fields[3]}" = "$$" ] && [ "${stat//[^0-9]/}" != "$$" ] &&
+           [ "${fields[0]}" != Z ] && [ "${fields[0]}" != X ]; then
+            left+=("${stat//[^0-9]/}")
+        fi
+    done
+}
+for ((tries = 0; tries < 1000; tries++)); do
+    others
+    [ ${#left[@]} = 0 ] && exit $status
+    sleep 0.02
+done
+echo "on_terminal: still on the terminal after 20 s: ${left[*]}" >&2
+exit $status
+'
+
 # Runs a command on a pseudo-terminal and writes to OUT what the terminal was
 # sent; gives the command's status. script runs the command with $SHELL, or
 # /bin/sh where none is set, and printf %q may quote a name as $'...', which
@@ -93,7 +127,7 @@ with_line_ends() {  # [file...]
 on_terminal() {  # out, command...
     local out=$1
     shift
-    SHELL=$BASH TERM=xterm script -qec "$(printf '%q ' "$@")" /dev/null </dev/null >"$out"
+    SHELL=$BASH TERM=xterm script -qec "exec $(printf '%q ' "$BASH" -c "$terminal_session" - "$@")" /dev/null </dev/null >"$out"
 }
 
 # What wine's console shows, from what it sent to the terminal: it draws a
