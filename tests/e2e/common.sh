@@ -97,7 +97,7 @@ with_line_ends() {  # [file...]
 terminal_session='
 "$@"
 status=$?
-others() {
+left_in_session() {
     local stat fields
     left=()
     for stat in /proc/[0-9]*/stat; do
@@ -110,12 +110,14 @@ others() {
         fi
     done
 }
-for ((tries = 0; tries < 1000; tries++)); do
-    others
-    [ ${#left[@]} = 0 ] && exit $status
-    sleep 0.02
+SECONDS=0
+while left_in_session; [ ${#left[@]} != 0 ]; do
+    if [ $SECONDS -gt 20 ]; then
+        echo "on_terminal: still on the terminal after 20 s: ${left[*]}" >&2
+        break
+    fi
+    sleep 0.05
 done
-echo "on_terminal: still on the terminal after 20 s: ${left[*]}" >&2
 exit $status
 '
 
