@@ -29,14 +29,6 @@ constexpr std::optional<char> short_escape(std::uint32_t code) {
     }
 }
 
-constexpr bool is_control(std::uint32_t code) {
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
-}
-
-constexpr bool is_surrogate(std::uint32_t code) {
-    return code >= 0xD800 && code <= 0xDFFF;
-}
-
 }  // namespace
 
 std::string json_string(std::string_view text) {
@@ -44,8 +36,8 @@ std::string json_string(std::string_view text) {
     out.reserve(text.size() + 2);
     out += '"';
     while (!text.empty()) {
-        const std::optional<DecodedCharacter> character = decode_utf8(text);
-        if (!character || is_surrogate(character->code)) {
+        const std::optional<DecodedCharacter> character = decode_well_formed_utf8(text);
+        if (!character) {
             out += replacement_escape;
             text.remove_prefix(1);
             continue;
@@ -57,7 +49,7 @@ std::string json_string(std::string_view text) {
         } else if (const std::optional<char> escape = short_escape(code)) {
             out += '\\';
             out += *escape;
-        } else if (is_control(code)) {
+        } else if (is_control_character(code)) {
             out += "\\u00";
             out.append(fixed_format::hex_pairs[code].data(), 2);
         } else {

@@ -5,9 +5,15 @@
 #include <optional>
 #include <string_view>
 
-// UTF-8 as the tool reads it, for the terminal rule and the conversions to
-// and from UTF-16.
+// UTF-8 as the tool reads it, for the texts it writes (a terminal's, JSON's
+// and XML's) and the conversions to and from UTF-16.
 namespace bindlist {
+
+// A C0 control character, DEL or a C1 control: what a terminal acts on
+// rather than shows.
+constexpr bool is_control_character(std::uint32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
 
 // One character decoded from the front of `text`: its code point and its
 // length in bytes, or nothing where the bytes are no well-formed character
@@ -51,6 +57,16 @@ inline std::optional<DecodedCharacter> decode_utf8(std::string_view text) {
         return std::nullopt;
     }
     return DecodedCharacter{code, length};
+}
+
+// As decode_utf8, but nothing for a surrogate encoded on its own, which is no
+// character of well-formed UTF-8: for text that goes out as UTF-8.
+inline std::optional<DecodedCharacter> decode_well_formed_utf8(std::string_view text) {
+    const std::optional<DecodedCharacter> character = decode_utf8(text);
+    if (character && character->code >= 0xD800 && character->code <= 0xDFFF) {
+        return std::nullopt;
+    }
+    return character;
 }
 
 }  // namespace bindlist

@@ -34,11 +34,6 @@ std::string_view entity(char c) {
     }
 }
 
-// A surrogate encoded on its own is no UTF-8 at all.
-bool well_formed(const std::optional<DecodedCharacter>& decoded) {
-    return decoded && !(decoded->code >= 0xD800 && decoded->code <= 0xDFFF);
-}
-
 // Which characters entity() writes as an entity or a reference.
 constexpr auto has_entity = [] {
     std::array<bool, 256> marked{};
@@ -61,8 +56,8 @@ std::string xml_text(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
     while (!bytes.empty()) {
-        const auto decoded = decode_utf8(bytes);
-        if (!well_formed(decoded)) {
+        const auto decoded = decode_well_formed_utf8(bytes);
+        if (!decoded) {
             text += replacement_character;
             bytes.remove_prefix(1);
             continue;

@@ -435,7 +435,8 @@ TEST(DriverJson, EveryFailureOnStandardErrorAndNothingOnStandardOutput) {
     }
 }
 
-TEST(DriverJson, FailedWriteIsNotSuccess) {
+// A document whose write fails is no success, in either view.
+TEST(DriverView, FailedWriteIsNotSuccess) {
     struct Case {
         const char* why;
         int fails_from_write;
@@ -447,30 +448,19 @@ TEST(DriverJson, FailedWriteIsNotSuccess) {
         {"one chunk is lost", 2, true, 0},
         {"only the final flush fails", 0, false, 28},
     };
-    for (const Case& c : cases) {
-        FakePlatform platform;
-        platform.file = valid_file(1200);
-        if (c.fails_from_write != 0) {
-            platform.out_error = 28;
-            platform.out_fails_from_write = c.fails_from_write;
-            platform.out_fails_once = c.once;
+    for (const char* option : {"--json", "--svg"}) {
+        for (const Case& c : cases) {
+            FakePlatform platform;
+            platform.file = valid_file(1200);
+            if (c.fails_from_write != 0) {
+                platform.out_error = 28;
+                platform.out_fails_from_write = c.fails_from_write;
+                platform.out_fails_once = c.once;
+            }
+            platform.flush_error = c.flush_error;
+            EXPECT_EQ(run(platform, {option, "k.kmp"}), 1) << option << ' ' << c.why;
+            EXPECT_EQ(platform.err, "bindlist : cannot write output (28)\n") << option << ' ' << c.why;
         }
-        platform.flush_error = c.flush_error;
-        EXPECT_EQ(run(platform, {"--json", "k.kmp"}), 1) << c.why;
-        EXPECT_EQ(platform.err, "bindlist : cannot write output (28)\n") << c.why;
-    }
-}
-
-// A write of the drawing that fails is no success.
-TEST(DriverSvg, FailedWriteIsNotSuccess) {
-    for (const int fails_from_write : {1, 2}) {
-        FakePlatform platform;
-        platform.file = valid_file(1200);
-        platform.out_error = 28;
-        platform.out_fails_from_write = fails_from_write;
-        platform.out_fails_once = fails_from_write == 2;
-        EXPECT_EQ(run(platform, {"--svg", "k.kmp"}), 1) << fails_from_write;
-        EXPECT_EQ(platform.err, "bindlist : cannot write output (28)\n") << fails_from_write;
     }
 }
 
