@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "keymap_file.hpp"
-#include "name_lookup.hpp"
-#include "report.hpp"
+#include "keymap/keymap_file.hpp"
+#include "keymap/name_lookup.hpp"
 #include "support/keymap_bytes.hpp"
-#include "text_sink.hpp"
+#include "views/report/report.hpp"
+#include "views/text_sink.hpp"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "driver.hpp"
-#include "keymap_file.hpp"
+#include "keymap/keymap_file.hpp"
+#include "run/driver.hpp"
 #include "support/fake_platform.hpp"
 
 namespace {

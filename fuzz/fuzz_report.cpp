@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "keymap_file.hpp"
+#include "keymap/keymap_file.hpp"
 #include "keymap_input.hpp"
-#include "report.hpp"
 #include "support/string_sink.hpp"
+#include "views/report/report.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace bindlist;

@@ -9,11 +9,11 @@
 #include <span>
 #include <string_view>
 
-#include "keymap_file.hpp"
+#include "keymap/keymap_file.hpp"
 #include "keymap_input.hpp"
 #include "support/string_sink.hpp"
-#include "svg_drawing.hpp"
-#include "utf8_text.hpp"
+#include "text/utf8_text.hpp"
+#include "views/svg/svg_drawing.hpp"
 
 namespace {
 

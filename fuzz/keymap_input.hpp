@@ -11,7 +11,7 @@
 #include <optional>
 #include <span>
 
-#include "keymap_file.hpp"
+#include "keymap/keymap_file.hpp"
 
 namespace bindlist::fuzzing {
 

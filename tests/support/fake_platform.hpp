@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform.hpp"
+#include "system/platform.hpp"
 
 namespace bindlist::testing {
 

@@ -5,7 +5,7 @@
 // the writer's version given.
 #include <cstdint>
 
-#include "keymap_file.hpp"
+#include "keymap/keymap_file.hpp"
 
 namespace bindlist::testing {
 

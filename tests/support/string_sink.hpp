@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "text_sink.hpp"
+#include "views/text_sink.hpp"
 
 namespace bindlist::testing {
 

@@ -1,0 +1,47 @@
+#include "keymap/binding_flags.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace bindlist {
+namespace {
+
+using FlagColumn = std::array<char, flags_text_length>;
+
+constexpr std::uint8_t worded_bits = [] {
+    unsigned bits = 0;
+    for (const FlagSlot& slot : flag_slots) {
+        bits |= slot.mask;
+    }
+    return static_cast<std::uint8_t>(bits);
+}();
+
+constexpr FlagColumn make_column(unsigned flags) {
+    FlagColumn column{};
+    std::size_t at = 0;
+    for (const FlagSlot& slot : flag_slots) {
+        const bool set = (flags & slot.mask) != 0;
+        for (char c : slot.word) {
+            column[at++] = set ? c : ' ';
+        }
+    }
+    return column;
+}
+
+// One column for each combination of the worded bits.
+constexpr auto columns = [] {
+    std::array<FlagColumn, worded_bits + 1u> all{};
+    for (unsigned bits = 0; bits < all.size(); ++bits) {
+        all[bits] = make_column(bits);
+    }
+    return all;
+}();
+
+}  // namespace
+
+std::string_view flags_text(std::uint8_t flags) {
+    const FlagColumn& column = columns[flags & worded_bits];
+    return {column.data(), column.size()};
+}
+
+}  // namespace bindlist

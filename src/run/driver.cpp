@@ -1,0 +1,215 @@
+#include "run/driver.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "keymap/keymap_file.hpp"
+#include "run/command_line.hpp"
+#include "run/version.hpp"
+#include "text/terminal_text.hpp"
+#include "views/json/json_document.hpp"
+#include "views/report/report.hpp"
+#include "views/svg/svg_drawing.hpp"
+#include "views/text_sink.hpp"
+
+namespace bindlist {
+namespace {
+
+// The banner line with the tool's version, and an empty line, put together at
+// compile time so that it goes out in one write.
+constexpr std::string_view banner_lead = "XOL bindlist utility ";
+constexpr std::string_view banner_end = "\n\n";
+constexpr auto banner_chars = [] {
+    std::array<char, banner_lead.size() + version_text.size() + banner_end.size()> chars{};
+    auto at = std::copy(banner_lead.begin(), banner_lead.end(), chars.begin());
+    at = std::copy(version_text.begin(), version_text.end(), at);
+    std::copy(banner_end.begin(), banner_end.end(), at);
+    return chars;
+}();
+constexpr std::string_view banner(banner_chars.data(), banner_chars.size());
+constexpr std::string_view banner_line = banner.substr(0, banner.size() - 1);
+
+constexpr std::string_view usage_line = "Usage : bindlist [--json | --svg] keymapfile\n";
+
+// After the banner and the usage line, for --help.
+constexpr std::string_view help_text =
+    "\n"
+    "Lists the key bindings stored in an XOL key-map file: for each binding the\n"
+    "key's name and code, its flags, and the name and id of the command bound.\n"
+    "\n"
+    "  bindlist keymapfile          the report, after the banner\n"
+    "  bindlist --json keymapfile   one JSON document (schema 1) for programs,\n"
+    "                               without the banner; errors on standard error\n"
+    "  bindlist --svg keymapfile    a drawing of the bindings on a US keyboard,\n"
+    "                               one SVG document to print or open in a\n"
+    "                               browser; errors on standard error\n"
+    "  bindlist -- keymapfile       the report of a file whose name begins with -\n"
+    "\n"
+    "Exit status: 0 after a complete report, 1 after an error, which it reports\n"
+    "in one line. The manual page bindlist(1), or readme.txt beside bindlist.exe\n"
+    "on Windows, tells more. A file named --help opens as ./--help.\n";
+
+// After the banner's line, for --version.
+constexpr std::string_view licence_line = "Distributed under the MIT License.\n";
+
+// Standard output as the report sees it, remembering the first write that
+// failed so that the run cannot end as a success after losing text.
+class StandardOutput final : public TextSink {
+public:
+    explicit StandardOutput(Platform& platform) : platform_(platform) {}
+
+    void write(std::string_view text) override { note(platform_.write_out(text)); }
+    void flush() { note(platform_.flush_out()); }
+    int first_error() const { return first_error_; }
+
+private:
+    void note(int error) {
+        if (first_error_ == 0) {
+            first_error_ = error;
+        }
+    }
+
+    Platform& platform_;
+    int first_error_ = 0;
+};
+
+class Run {
+public:
+    explicit Run(Platform& platform) : platform_(platform), out_(platform) {}
+
+    int dump(std::span<const char* const> args);
+
+private:
+    // The report, or a view, of the key-map file at `path`.
+    int show(View view, const char* path);
+
+    // An error line on standard output, after which the run ends.
+    int fail_on_out(std::string_view line) {
+        out_.write(line);
+        out_.flush();
+        return 1;
+    }
+
+    // An error line on standard error; standard output goes first, so where
+    // both reach one file the banner stands before the error.
+    int fail_on_err(std::string_view line) {
+        out_.flush();
+        platform_.write_err(line);
+        return 1;
+    }
+
+    // An error about the file's content: after the banner on standard
+    // output with the report, on standard error with a view, whose standard
+    // output holds the whole document or nothing.
+    int fail_on_content(View view, std::string_view line) {
+        return view == View::report ? fail_on_out(line) : fail_on_err(line);
+    }
+
+    // A command-line argument in a message on standard error. A terminal
+    // shows it without the control characters that would drive it; a file
+    // or a pipe gets it unchanged.
+    std::string shown_on_err(const char* argument) {
+        return platform_.err_is_terminal() ? terminal_safe(argument) : std::string(argument);
+    }
+
+    // Text that ends the run on standard output as its success: status 0
+    // only where all of it went out.
+    int finish() {
+        out_.flush();
+        if (out_.first_error() != 0) {
+            platform_.write_err("bindlist : cannot write output (" + std::to_string(out_.first_error()) + ")\n");
+            return 1;
+        }
+        return 0;
+    }
+
+    Platform& platform_;
+    StandardOutput out_;
+};
+
+int Run::dump(std::span<const char* const> args) {
+    const CommandLine command_line = parse_command_line(args);
+    switch (command_line.request) {
+        case Request::version:
+            out_.write(banner_line);
+            out_.write(licence_line);
+            return finish();
+        case Request::help:
+            out_.write(banner);
+            out_.write(usage_line);
+            out_.write(help_text);
+            return finish();
+        case Request::usage:
+            // A view writes no banner, even to say how it is asked for.
+            if (command_line.view == View::report) {
+                out_.write(banner);
+            }
+            return fail_on_err(usage_line);
+        case Request::unknown_option:
+            out_.write(banner);
+            return fail_on_err("bindlist : unknown option '" + shown_on_err(command_line.text) + "'\n");
+        case Request::view:
+            break;
+    }
+    return show(command_line.view, command_line.path);
+}
+
+int Run::show(View view, const char* path) {
+    if (view == View::report) {
+        out_.write(banner);
+    } else {
+        platform_.use_raw_line_ends();
+    }
+    if (const int error = platform_.open_file(path); error != 0) {
+        return fail_on_err("bindlist : cannot open '" + shown_on_err(path) + "' (" + std::to_string(error) + ")\n");
+    }
+    const std::int64_t file_length = platform_.file_length();
+
+    std::array<std::uint8_t, header_size> header_bytes{};
+    const std::int64_t header_read = platform_.read_file(header_bytes.data(), header_bytes.size());
+    const KeymapHeader header = decode_header(header_bytes);
+    if (!check_header(header_read, header, file_length)) {
+        return fail_on_content(view, "Invalid file header\n");
+    }
+
+    const std::size_t body_size = body_length(header);
+    std::uint8_t* const body = platform_.allocate(body_size);
+    if (body == nullptr) {
+        return fail_on_err("Insufficient memory\n");
+    }
+    const std::int64_t body_read = platform_.read_file(body, body_size);
+    platform_.close_file();
+    if (body_read != static_cast<std::int64_t>(body_size)) {
+        return fail_on_content(view, "File is the wrong length (read " + std::to_string(body_read) +
+                                         " bytes, expected " + std::to_string(body_size) + ")\n");
+    }
+
+    const BindingRecords records({body, body_size});
+    switch (view) {
+        case View::report: {
+            // The report's path line follows the terminal rule; a view's own
+            // escaping keeps the path's control characters harmless.
+            const std::string shown = platform_.out_is_terminal() ? terminal_safe(path) : std::string(path);
+            print_report(out_, shown, header, records);
+            break;
+        }
+        case View::json:
+            print_json(out_, path, header, records);
+            break;
+        case View::svg:
+            print_svg(out_, path, header, records);
+            break;
+    }
+    return finish();
+}
+
+}  // namespace
+
+int run_bindlist(Platform& platform, std::span<const char* const> args) {
+    return Run(platform).dump(args);
+}
+
+}  // namespace bindlist

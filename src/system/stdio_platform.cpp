@@ -1,0 +1,61 @@
+#include "system/stdio_platform.hpp"
+
+#include <new>
+
+#include "system/system_files.hpp"
+
+namespace bindlist {
+
+int StdioPlatform::open_file(const char* path) {
+    int error = 0;
+    file_.reset(open_read_only(path, error));
+    if (file_ == nullptr) {
+        return error;
+    }
+    // Unbuffered: the header read asks the system for 18 bytes, not a block.
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+    return 0;
+}
+
+std::int64_t StdioPlatform::file_length() {
+    if (seek_to(file_.get(), SEEK_END) != 0) {
+        return -1;
+    }
+    const std::int64_t length = tell_position(file_.get());
+    if (seek_to(file_.get(), SEEK_SET) != 0) {
+        return -1;
+    }
+    return length;
+}
+
+std::int64_t StdioPlatform::read_file(std::uint8_t* into, std::size_t size) {
+    const std::size_t delivered = std::fread(into, 1, size, file_.get());
+    if (delivered != size && std::ferror(file_.get()) != 0) {
+        return -1;
+    }
+    return static_cast<std::int64_t>(delivered);
+}
+
+void StdioPlatform::close_file() {
+    file_.reset();
+}
+
+std::uint8_t* StdioPlatform::allocate(std::size_t size) {
+    block_.reset(new (std::nothrow) std::uint8_t[size]);
+    return block_.get();
+}
+
+int StdioPlatform::write_out(std::string_view text) {
+    return out_.write(text);
+}
+
+int StdioPlatform::flush_out() {
+    return out_.flush();
+}
+
+void StdioPlatform::write_err(std::string_view text) {
+    err_.write(text);
+    err_.flush();
+}
+
+}  // namespace bindlist

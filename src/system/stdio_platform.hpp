@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "system/output_stream.hpp"
+#include "system/platform.hpp"
+
+namespace bindlist {
+
+// The platform as the C library gives it: a stdio file opened "rb" and left
+// unbuffered, so a read request goes to the system for exactly the bytes
+// asked for (from a pipe, fread may need several reads to gather them);
+// standard output and standard error as the streams they are, or the streams
+// a test hands in. What differs between systems (how a path opens, how a
+// stream that is a terminal is written) lies in system_files.hpp and
+// output_stream.hpp, one implementation of each per system.
+class StdioPlatform final : public Platform {
+public:
+    StdioPlatform() : StdioPlatform(stdout, stderr) {}
+    StdioPlatform(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+    StdioPlatform(const StdioPlatform&) = delete;
+    StdioPlatform& operator=(const StdioPlatform&) = delete;
+    ~StdioPlatform() = default;
+
+    int open_file(const char* path) override;
+    std::int64_t file_length() override;
+    std::int64_t read_file(std::uint8_t* into, std::size_t size) override;
+    void close_file() override;
+    std::uint8_t* allocate(std::size_t size) override;
+    int write_out(std::string_view text) override;
+    int flush_out() override;
+    void use_raw_line_ends() override { out_.use_raw_line_ends(); }
+    void write_err(std::string_view text) override;
+    bool out_is_terminal() override { return out_.is_terminal(); }
+    bool err_is_terminal() override { return err_.is_terminal(); }
+
+private:
+    struct CloseFile {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    // Closes itself on every path the run may end by.
+    std::unique_ptr<std::FILE, CloseFile> file_;
+    std::unique_ptr<std::uint8_t[]> block_;
+    OutputStream out_;
+    OutputStream err_;
+};
+
+}  // namespace bindlist

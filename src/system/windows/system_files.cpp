@@ -1,0 +1,35 @@
+#include "system/system_files.hpp"
+
+#include <share.h>
+
+#include <cerrno>
+
+#include "text/utf16_text.hpp"
+
+// Windows names files in UTF-16: the path, UTF-8 here, came from the UTF-16
+// command line and goes back to it whole. The C library's fseek and ftell
+// work in long, which is 32 bits on Windows, so the length is learned with
+// the 64-bit pair.
+namespace bindlist {
+
+std::FILE* open_read_only(const char* path, int& error) {
+    const auto name = utf16_from_utf8<wchar_t>(path);
+    if (!name) {
+        error = EILSEQ;
+        return nullptr;
+    }
+    errno = 0;
+    std::FILE* file = _wfsopen(name->c_str(), L"rb", _SH_DENYNO);
+    error = file == nullptr ? errno : 0;
+    return file;
+}
+
+int seek_to(std::FILE* file, int origin) {
+    return _fseeki64(file, 0, origin);
+}
+
+std::int64_t tell_position(std::FILE* file) {
+    return _ftelli64(file);
+}
+
+}  // namespace bindlist

@@ -1,0 +1,94 @@
+#include "text/xml_text.hpp"
+
+#include <array>
+#include <cstring>
+#include <optional>
+
+#include "text/utf8_text.hpp"
+
+namespace bindlist {
+namespace {
+
+constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
+
+std::string_view entity(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\'':
+            return "&apos;";
+        case '\t':
+            return "&#9;";
+        case '\n':
+            return "&#10;";
+        case '\r':
+            return "&#13;";
+        default:
+            return {};
+    }
+}
+
+// Which characters entity() writes as an entity or a reference.
+constexpr auto has_entity = [] {
+    std::array<bool, 256> marked{};
+    for (const char c : std::string_view("&<>\"'\t\n\r")) {
+        marked[static_cast<unsigned char>(c)] = true;
+    }
+    return marked;
+}();
+
+bool allowed_in_xml(std::uint32_t code) {
+    if (code < 0x20) {
+        return code == '\t' || code == '\n' || code == '\r';
+    }
+    return code != 0xFFFE && code != 0xFFFF;
+}
+
+}  // namespace
+
+std::string xml_text(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const auto decoded = decode_well_formed_utf8(bytes);
+        if (!decoded) {
+            text += replacement_character;
+            bytes.remove_prefix(1);
+            continue;
+        }
+        if (!allowed_in_xml(decoded->code)) {
+            text += replacement_character;
+            bytes.remove_prefix(decoded->length);
+            continue;
+        }
+        const std::string_view named = decoded->length == 1 ? entity(bytes[0]) : std::string_view();
+        if (!named.empty()) {
+            text += named;
+        } else {
+            text.append(bytes.substr(0, decoded->length));
+        }
+        bytes.remove_prefix(decoded->length);
+    }
+    return text;
+}
+
+char* put_xml_name(char* at, std::string_view name) {
+    for (const char c : name) {
+        if (!has_entity[static_cast<unsigned char>(c)]) {
+            *at++ = c;
+            continue;
+        }
+        const std::string_view named = entity(c);
+        std::memcpy(at, named.data(), named.size());
+        at += named.size();
+    }
+    return at;
+}
+
+}  // namespace bindlist

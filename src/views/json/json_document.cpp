@@ -1,0 +1,174 @@
+#include "views/json/json_document.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "keymap/binding_flags.hpp"
+#include "keymap/name_lookup.hpp"
+#include "keymap/tables/command_name_table.hpp"
+#include "keymap/tables/key_name_table.hpp"
+#include "views/fixed_format.hpp"
+#include "views/json/json_string.hpp"
+#include "views/text_buffer.hpp"
+
+namespace bindlist {
+namespace {
+
+using fixed_format::put;
+using fixed_format::put_decimal;
+using fixed_format::put_hex2;
+using fixed_format::put_hex4;
+using fixed_format::put_unsigned;
+
+// The names go out between quotes as the tables hold them, which is right
+// only for names that JSON takes unescaped.
+constexpr bool plain_json_text(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+}
+template <typename Row, std::size_t N>
+constexpr bool all_plain(const std::array<Row, N>& rows) {
+    return std::all_of(rows.begin(), rows.end(), [](const Row& row) { return plain_json_text(row.name); });
+}
+static_assert(all_plain(key_name_table) && all_plain(command_name_table), "every name must need no JSON escape");
+
+// The flag_words array of each value of the three bits that have words,
+// made from the flag column's slots: ["NOREMAP", "ALWAYSUSE"] for 0x05.
+struct FlagWords {
+    std::array<char, 64> chars{};
+    std::size_t size = 0;
+    constexpr std::string_view text() const { return {chars.data(), size}; }
+};
+
+constexpr auto flag_words = [] {
+    constexpr std::size_t values = std::size_t{1} << flag_slots.size();
+    std::array<FlagWords, values> all{};
+    for (std::size_t value = 0; value < values; ++value) {
+        FlagWords& words = all[value];
+        auto add = [&words](std::string_view text) {
+            for (char c : text) {
+                words.chars[words.size++] = c;
+            }
+        };
+        add("[");
+        bool first = true;
+        for (const FlagSlot& slot : flag_slots) {
+            if ((value & slot.mask) != 0) {
+                add(first ? "\"" : ", \"");
+                add(slot.word.substr(0, slot.word.find(' ')));
+                add("\"");
+                first = false;
+            }
+        }
+        add("]");
+    }
+    return all;
+}();
+constexpr std::uint8_t worded_bits = [] {
+    std::uint8_t bits = 0;
+    for (const FlagSlot& slot : flag_slots) {
+        bits |= slot.mask;
+    }
+    return bits;
+}();
+static_assert(worded_bits == flag_words.size() - 1, "the worded bits are the low bits");
+
+// The pieces of a binding's line, in the order they are written.
+constexpr std::string_view binding_lead = "    {\"key_code\": ";
+constexpr std::string_view before_key_code_hex = ", \"key_code_hex\": \"";
+constexpr std::string_view before_key_name = "\", \"key_name\": ";
+constexpr std::string_view before_reserved_hex = ", \"reserved_hex\": \"";
+constexpr std::string_view before_flags = "\", \"flags\": ";
+constexpr std::string_view before_flag_words = ", \"flag_words\": ";
+constexpr std::string_view before_command_id = ", \"command_id\": ";
+constexpr std::string_view before_command_name = ", \"command_name\": ";
+constexpr std::string_view before_on_menu = ", \"on_menu\": ";
+constexpr std::string_view binding_end = "}";
+constexpr std::string_view between_bindings = ",\n";
+constexpr std::string_view null_name = "null";
+
+constexpr std::size_t quoted_room(std::size_t length) {
+    return std::max(length + 2, null_name.size());
+}
+
+// The most one binding's line takes, with the separator before it.
+constexpr std::size_t binding_room_max = [] {
+    std::size_t words = 0;
+    for (const FlagWords& each : flag_words) {
+        words = std::max(words, each.size);
+    }
+    return between_bindings.size() + binding_lead.size() + 5 + before_key_code_hex.size() + 4 + before_key_name.size() +
+           quoted_room(key_name_max_length) + before_reserved_hex.size() + 2 * reserved_size + before_flags.size() + 3 +
+           before_flag_words.size() + words + before_command_id.size() + fixed_format::int16_text_max +
+           before_command_name.size() + quoted_room(command_name_max_length) + before_on_menu.size() + 3 +
+           binding_end.size();
+}();
+static_assert(binding_room_max <= TextBuffer::capacity);
+
+// A name between quotes, or null for "Unknown".
+char* put_name(char* at, std::size_t slot, std::string_view name) {
+    if (slot == 0) {
+        return put(at, null_name);
+    }
+    *at++ = '"';
+    at = put(at, name);
+    *at++ = '"';
+    return at;
+}
+
+char* put_binding(char* at, const BindingRecord& record) {
+    at = put(at, binding_lead);
+    at = put_unsigned(at, record.key_code);
+    at = put(at, before_key_code_hex);
+    at = put_hex4(at, record.key_code);
+    at = put(at, before_key_name);
+    at = put_name(at, key_name_slot(record.key_code), key_name(record.key_code));
+    at = put(at, before_reserved_hex);
+    for (const std::uint8_t byte : record.reserved) {
+        at = put_hex2(at, byte);
+    }
+    at = put(at, before_flags);
+    at = put_unsigned(at, record.flags);
+    at = put(at, before_flag_words);
+    at = put(at, flag_words[static_cast<std::size_t>(record.flags & worded_bits)].text());
+    at = put(at, before_command_id);
+    at = put_decimal(at, record.command_id);
+    at = put(at, before_command_name);
+    // Command id 0 binds no command, so it has no name.
+    const std::size_t command_slot = record.command_id == 0 ? 0 : command_name_slot(record.command_id);
+    at = put_name(at, command_slot, command_slot == 0 ? std::string_view() : command_name(record.command_id));
+    at = put(at, before_on_menu);
+    at = put_unsigned(at, record.on_menu);
+    return put(at, binding_end);
+}
+
+void decimal_field(TextBuffer& out, std::string_view lead, std::int16_t value) {
+    out.text(lead);
+    out.reserve(fixed_format::int16_text_max);
+    out.advance_to(put_decimal(out.cursor(), value));
+}
+
+}  // namespace
+
+void print_json(TextSink& out, std::string_view path, const KeymapHeader& header, const BindingRecords& records) {
+    TextBuffer buffer(out);
+    buffer.text("{\n  \"schema\": 1,\n  \"path\": ");
+    buffer.text(json_string(path));
+    decimal_field(buffer, ",\n  \"format_version\": ", header.format_version);
+    decimal_field(buffer, ",\n  \"writer\": {\"major\": ", header.writer_major);
+    decimal_field(buffer, ", \"minor\": ", header.writer_minor);
+    decimal_field(buffer, ", \"build\": ", header.writer_build);
+    decimal_field(buffer, "},\n  \"key_count\": ", header.key_count);
+    buffer.text(",\n  \"bindings\": [");
+    std::string_view separator = "\n";
+    for (const BindingRecord record : records) {
+        buffer.reserve(binding_room_max);
+        char* at = put(buffer.cursor(), separator);
+        buffer.advance_to(put_binding(at, record));
+        separator = between_bindings;
+    }
+    buffer.text(records.size() == 0 ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+}  // namespace bindlist

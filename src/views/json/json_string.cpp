@@ -1,0 +1,64 @@
+#include "views/json/json_string.hpp"
+
+#include <cstdint>
+#include <optional>
+
+#include "text/utf8_text.hpp"
+#include "views/fixed_format.hpp"
+
+namespace bindlist {
+namespace {
+
+constexpr std::string_view replacement_escape = "\\uFFFD";
+
+// The short escape of a control character, or nothing where it has none.
+constexpr std::optional<char> short_escape(std::uint32_t code) {
+    switch (code) {
+        case '\b':
+            return 'b';
+        case '\t':
+            return 't';
+        case '\n':
+            return 'n';
+        case '\f':
+            return 'f';
+        case '\r':
+            return 'r';
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string json_string(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    while (!text.empty()) {
+        const std::optional<DecodedCharacter> character = decode_well_formed_utf8(text);
+        if (!character) {
+            out += replacement_escape;
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::uint32_t code = character->code;
+        if (code == '"' || code == '\\') {
+            out += '\\';
+            out += static_cast<char>(code);
+        } else if (const std::optional<char> escape = short_escape(code)) {
+            out += '\\';
+            out += *escape;
+        } else if (is_control_character(code)) {
+            out += "\\u00";
+            out.append(fixed_format::hex_pairs[code].data(), 2);
+        } else {
+            out.append(text.substr(0, character->length));
+        }
+        text.remove_prefix(character->length);
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace bindlist

@@ -1,0 +1,548 @@
+#include "run/driver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/fake_platform.hpp"
+#include "support/keymap_bytes.hpp"
+
+namespace bindlist {
+namespace {
+
+using testing::FakePlatform;
+using testing::header_bytes;
+using testing::record_bytes;
+
+constexpr const char* banner = "XOL bindlist utility 1.00.000\n\n";
+
+int run(FakePlatform& platform, std::vector<const char*> args) {
+    return run_bindlist(platform, args);
+}
+
+std::vector<std::uint8_t> valid_file(unsigned records) {
+    std::vector<std::uint8_t> file = header_bytes(records);
+    for (unsigned i = 0; i < records; ++i) {
+        const auto record = record_bytes(0x8000 + i, 0, 0, 0);
+        file.insert(file.end(), record.begin(), record.end());
+    }
+    return file;
+}
+
+// Standard output was flushed right before the first write to standard error.
+bool flushed_before_first_err(const FakePlatform& platform) {
+    const auto at = std::find(platform.calls.begin(), platform.calls.end(), "err");
+    return at != platform.calls.begin() && at != platform.calls.end() && *(at - 1) == "flush";
+}
+
+TEST(Driver, UsageUnlessExactlyOneArgument) {
+    const std::vector<std::vector<const char*>> command_lines = {{}, {"a.kmp", "b.kmp"}, {"a", "b", "c"}};
+    for (const auto& args : command_lines) {
+        FakePlatform platform;
+        EXPECT_EQ(run(platform, args), 1);
+        EXPECT_EQ(platform.out, banner);
+        EXPECT_EQ(platform.err, "Usage : bindlist [--json | --svg] keymapfile\n");
+        EXPECT_TRUE(flushed_before_first_err(platform));
+        EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(), [](const std::string& call) {
+            return call.starts_with("open");
+        })) << "the file is never opened";
+    }
+}
+
+TEST(Driver, OpenFailureNamesPathAndErrno) {
+    FakePlatform platform;
+    platform.open_error = 13;
+    EXPECT_EQ(run(platform, {"my 100% keys.kmp"}), 1);
+    EXPECT_EQ(platform.out, banner);
+    EXPECT_EQ(platform.err, "bindlist : cannot open 'my 100% keys.kmp' (13)\n");
+    EXPECT_TRUE(flushed_before_first_err(platform));
+}
+
+TEST(Driver, InvalidHeaderOnStandardOutput) {
+    struct Case {
+        const char* why;
+        std::vector<std::uint8_t> file;
+        std::optional<std::int64_t> length;
+        std::deque<std::int64_t> reads;
+    };
+    const Case cases[] = {
+        {"17 bytes",
+         [] {
+             auto f = valid_file(0);
+             f.pop_back();
+             return f;
+         }(),
+         {},
+         {}},
+        {"failed length query", valid_file(1), -1, {}},
+        {"failed header read", valid_file(1), {}, {-1}},
+        {"short header read", valid_file(1), {}, {10}},
+        // The length query saw the whole file, which then shrank under the
+        // header read.
+        {"17 header bytes of a 28-byte file", valid_file(1), {}, {17}},
+        {"body one byte short of its record",
+         [] {
+             auto f = valid_file(1);
+             f.pop_back();
+             return f;
+         }(),
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.file = c.file;
+        platform.length_override = c.length;
+        platform.read_results = c.reads;
+        EXPECT_EQ(run(platform, {"k.kmp"}), 1) << c.why;
+        EXPECT_EQ(platform.out, std::string(banner) + "Invalid file header\n") << c.why;
+        EXPECT_EQ(platform.err, "") << c.why;
+        EXPECT_TRUE(platform.allocations.empty()) << c.why;
+        EXPECT_EQ(platform.read_requests, 1) << c.why;
+    }
+}
+
+TEST(Driver, AllocationFailure) {
+    FakePlatform platform;
+    platform.file = valid_file(3);
+    platform.allocation_fails = true;
+    EXPECT_EQ(run(platform, {"k.kmp"}), 1);
+    EXPECT_EQ(platform.out, banner);
+    EXPECT_EQ(platform.err, "Insufficient memory\n");
+    EXPECT_TRUE(flushed_before_first_err(platform));
+    EXPECT_EQ(platform.read_requests, 1);
+}
+
+TEST(Driver, BodyReadThatFallsShort) {
+    struct Case {
+        unsigned records;
+        std::int64_t delivered;
+        const char* message;
+    };
+    // Counts past 32,767 show whole, not cut to 16 bits.
+    const Case cases[] = {
+        {3, -1, "File is the wrong length (read -1 bytes, expected 30)\n"},
+        {3, 0, "File is the wrong length (read 0 bytes, expected 30)\n"},
+        {3, 29, "File is the wrong length (read 29 bytes, expected 30)\n"},
+        {3277, -1, "File is the wrong length (read -1 bytes, expected 32770)\n"},
+        {32767, 327669, "File is the wrong length (read 327669 bytes, expected 327670)\n"},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.file = valid_file(c.records);
+        platform.read_results = {18, c.delivered};
+        EXPECT_EQ(run(platform, {"k.kmp"}), 1);
+        EXPECT_EQ(platform.out, std::string(banner) + c.message);
+        EXPECT_EQ(platform.err, "");
+        // The file is closed before the count is tested.
+        const auto close = std::find(platform.calls.begin(), platform.calls.end(), "close");
+        ASSERT_NE(close, platform.calls.end());
+        EXPECT_EQ(*(close - 1), "read " + std::to_string(c.records * 10));
+    }
+}
+
+TEST(Driver, ValidFileTakesTwoReadsAndOneExactAllocation) {
+    FakePlatform platform;
+    platform.file = valid_file(3);
+    EXPECT_EQ(run(platform, {"k.kmp"}), 0);
+    EXPECT_EQ(platform.read_requests, 2);
+    EXPECT_EQ(platform.allocations, std::vector<std::size_t>{30});
+    const std::vector<std::string> file_calls = {"open k.kmp", "length", "read 18", "allocate 30", "read 30", "close"};
+    std::vector<std::string> seen;
+    std::copy_if(platform.calls.begin(), platform.calls.end(), std::back_inserter(seen),
+                 [](const std::string& call) { return call != "out" && call != "flush"; });
+    EXPECT_EQ(seen, file_calls);
+    EXPECT_EQ(platform.out.substr(0, 31), banner);
+    EXPECT_NE(platform.out.find("Key mapping file k.kmp\n"), std::string::npos);
+    EXPECT_EQ(platform.err, "");
+    EXPECT_EQ(platform.calls.back(), "flush");
+}
+
+TEST(Driver, EmptyBodyIsAValidAllocation) {
+    FakePlatform platform;
+    platform.file = valid_file(0);
+    EXPECT_EQ(run(platform, {"k.kmp"}), 0);
+    EXPECT_EQ(platform.allocations, std::vector<std::size_t>{0});
+    EXPECT_EQ(platform.out, std::string(banner) +
+                                "Key mapping file k.kmp\n\nFile format 1\nWritten by XOL 0.00.000\n"
+                                "File contains 0 keys\n\n");
+}
+
+TEST(Driver, FailedWriteIsNotSuccess) {
+    struct Case {
+        const char* why;
+        int fails_from_write;
+        int flush_error;
+    };
+    const Case cases[] = {
+        {"the banner cannot be written", 1, 0},
+        {"the report cannot be written", 2, 0},
+        {"only the final flush fails", 0, 28},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.file = valid_file(2);
+        if (c.fails_from_write != 0) {
+            platform.out_error = 28;
+            platform.out_fails_from_write = c.fails_from_write;
+        }
+        platform.flush_error = c.flush_error;
+        EXPECT_EQ(run(platform, {"k.kmp"}), 1) << c.why;
+        EXPECT_EQ(platform.err, "bindlist : cannot write output (28)\n") << c.why;
+        EXPECT_EQ(platform.calls.back(), "err") << c.why;
+    }
+}
+
+TEST(Driver, WriteThatFailsOnceIsNotSuccess) {
+    // A moment of full disk, or EAGAIN on a pipe: the writes after it go
+    // through, the report has lost a chunk all the same.
+    FakePlatform platform;
+    platform.file = valid_file(1200);
+    platform.out_error = 11;
+    platform.out_fails_from_write = 2;
+    platform.out_fails_once = true;
+    EXPECT_EQ(run(platform, {"k.kmp"}), 1);
+    EXPECT_EQ(platform.err, "bindlist : cannot write output (11)\n");
+    EXPECT_GT(std::count(platform.calls.begin(), platform.calls.end(), "out"), 2);
+}
+
+TEST(Driver, FirstWriteErrorIsTheOneReported) {
+    FakePlatform platform;
+    platform.file = valid_file(2);
+    platform.out_error = 9;
+    platform.out_fails_from_write = 1;
+    platform.flush_error = 28;
+    EXPECT_EQ(run(platform, {"k.kmp"}), 1);
+    EXPECT_EQ(platform.err, "bindlist : cannot write output (9)\n");
+}
+
+TEST(Driver, FailingRunKeepsItsOneMessage) {
+    FakePlatform platform;
+    platform.open_error = 2;
+    platform.out_error = 28;
+    platform.out_fails_from_write = 1;
+    EXPECT_EQ(run(platform, {"gone.kmp"}), 1);
+    EXPECT_EQ(platform.err, "bindlist : cannot open 'gone.kmp' (2)\n");
+}
+
+constexpr const char* help =
+    "XOL bindlist utility 1.00.000\n"
+    "\n"
+    "Usage : bindlist [--json | --svg] keymapfile\n"
+    "\n"
+    "Lists the key bindings stored in an XOL key-map file: for each binding the\n"
+    "key's name and code, its flags, and the name and id of the command bound.\n"
+    "\n"
+    "  bindlist keymapfile          the report, after the banner\n"
+    "  bindlist --json keymapfile   one JSON document (schema 1) for programs,\n"
+    "                               without the banner; errors on standard error\n"
+    "  bindlist --svg keymapfile    a drawing of the bindings on a US keyboard,\n"
+    "                               one SVG document to print or open in a\n"
+    "                               browser; errors on standard error\n"
+    "  bindlist -- keymapfile       the report of a file whose name begins with -\n"
+    "\n"
+    "Exit status: 0 after a complete report, 1 after an error, which it reports\n"
+    "in one line. The manual page bindlist(1), or readme.txt beside bindlist.exe\n"
+    "on Windows, tells more. A file named --help opens as ./--help.\n";
+
+TEST(Driver, HelpAndVersionOnStandardOutput) {
+    struct Case {
+        const char* argument;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"--help", help},
+        {"--version", "XOL bindlist utility 1.00.000\nDistributed under the MIT License.\n"},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        EXPECT_EQ(run(platform, {c.argument}), 0) << c.argument;
+        EXPECT_EQ(platform.out, c.out) << c.argument;
+        EXPECT_EQ(platform.err, "") << c.argument;
+        EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(), [](const std::string& call) {
+            return call.starts_with("open");
+        })) << c.argument;
+    }
+}
+
+TEST(Driver, HelpThatCannotBeWrittenIsNotSuccess) {
+    for (const char* argument : {"--help", "--version"}) {
+        FakePlatform platform;
+        platform.out_error = 28;
+        platform.out_fails_from_write = 2;
+        EXPECT_EQ(run(platform, {argument}), 1) << argument;
+        EXPECT_EQ(platform.err, "bindlist : cannot write output (28)\n") << argument;
+    }
+}
+
+// Only the one argument, spelt exactly, asks for help or the version: any
+// other is a path, every near miss of an option word among them, and more
+// than one is a wrong command line.
+TEST(Driver, EveryOtherArgumentIsAPath) {
+    const char* const near_misses[] = {
+        "-h",         "-",          "-?",          "--HELP",  "--help=1", "./--help", "/?",
+        "--hel",      "--helpx",    "--help ",     " --help", "--help\n", "--versio", "--version2",
+        "--version ", "--versionx", "--version=1", "--",      "",         "/?x",      "/",
+    };
+    for (const char* argument : near_misses) {
+        FakePlatform platform;
+        platform.open_error = 2;
+        EXPECT_EQ(run(platform, {argument}), 1) << argument;
+        EXPECT_EQ(platform.out, banner) << argument;
+        EXPECT_EQ(platform.err, "bindlist : cannot open '" + std::string(argument) + "' (2)\n") << argument;
+    }
+    for (const std::vector<const char*>& args :
+         {std::vector<const char*>{"--help", "keys.kmp"}, {"keys.kmp", "--version"}, {"--help", "--help"}}) {
+        FakePlatform platform;
+        EXPECT_EQ(run(platform, args), 1);
+        EXPECT_EQ(platform.out, banner);
+        EXPECT_EQ(platform.err, "Usage : bindlist [--json | --svg] keymapfile\n");
+    }
+}
+
+// A path's control characters never reach a terminal; each stream decides
+// for itself, and a file or a pipe gets the path's bytes unchanged.
+TEST(Driver, PathOnATerminalShowsNoControlCharacters) {
+    const std::string path = "keys\x1B]0;owned\a\x1B[31m\t.kmp";
+    const std::string safe = "keys?]0;owned??[31m?.kmp";
+    struct Case {
+        bool out_terminal, err_terminal;
+        const std::string& in_report;
+        const std::string& in_open_message;
+    };
+    const Case cases[] = {
+        {false, false, path, path},
+        {true, false, safe, path},
+        {false, true, path, safe},
+        {true, true, safe, safe},
+    };
+    for (const Case& c : cases) {
+        FakePlatform report_run;
+        report_run.file = valid_file(0);
+        report_run.out_terminal = c.out_terminal;
+        report_run.err_terminal = c.err_terminal;
+        EXPECT_EQ(run(report_run, {path.c_str()}), 0);
+        EXPECT_TRUE(report_run.out.starts_with(std::string(banner) + "Key mapping file " + c.in_report + "\n"))
+            << c.out_terminal << c.err_terminal;
+
+        FakePlatform open_run;
+        open_run.open_error = 2;
+        open_run.out_terminal = c.out_terminal;
+        open_run.err_terminal = c.err_terminal;
+        EXPECT_EQ(run(open_run, {path.c_str()}), 1);
+        EXPECT_EQ(open_run.err, "bindlist : cannot open '" + c.in_open_message + "' (2)\n")
+            << c.out_terminal << c.err_terminal;
+    }
+}
+
+}  // namespace
+}  // namespace bindlist
+
+namespace bindlist {
+namespace {
+
+constexpr const char* json_start = "{\n  \"schema\": 1,\n  \"path\": \"k.kmp\",\n";
+
+bool wrote_out(const FakePlatform& platform) {
+    return std::find(platform.calls.begin(), platform.calls.end(), "out") != platform.calls.end();
+}
+
+// Each view's document, without the banner, in raw bytes asked for before any
+// text went out.
+TEST(DriverView, DocumentWithoutBanner) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string_view starts;
+        std::string_view ends;
+    };
+    constexpr std::string_view svg_start = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ";
+    const Case cases[] = {
+        {{"--json", "k.kmp"}, json_start, "\n  ]\n}\n"},
+        {{"--json", "--", "k.kmp"}, json_start, "\n  ]\n}\n"},
+        {{"--svg", "k.kmp"}, svg_start, "</svg>\n"},
+        {{"--svg", "--", "k.kmp"}, svg_start, "</svg>\n"},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.file = valid_file(3);
+        EXPECT_EQ(run(platform, c.args), 0) << c.args[0];
+        EXPECT_TRUE(platform.out.starts_with(c.starts)) << platform.out;
+        EXPECT_TRUE(platform.out.ends_with(c.ends)) << c.args[0];
+        EXPECT_EQ(platform.err, "");
+        // The raw line ends are asked for before the first byte goes out.
+        const auto raw = std::find(platform.calls.begin(), platform.calls.end(), "raw line ends");
+        ASSERT_NE(raw, platform.calls.end());
+        EXPECT_LT(raw - platform.calls.begin(),
+                  std::find(platform.calls.begin(), platform.calls.end(), "out") - platform.calls.begin());
+        EXPECT_EQ(platform.read_requests, 2);
+        EXPECT_EQ(platform.allocations, std::vector<std::size_t>{30});
+    }
+}
+
+// A document is whole or absent: every message of the view goes to standard
+// error alone, with the report's texts, and standard output is never
+// written.
+TEST(DriverJson, EveryFailureOnStandardErrorAndNothingOnStandardOutput) {
+    struct Case {
+        const char* why;
+        std::vector<const char*> args;
+        std::function<void(FakePlatform&)> script;
+        const char* err;
+    };
+    const auto none = [](FakePlatform&) {};
+    const Case cases[] = {
+        {"a path too many", {"--json", "a.kmp", "b.kmp"}, none, "Usage : bindlist [--json | --svg] keymapfile\n"},
+        {"two paths after --",
+         {"--json", "--", "a.kmp", "b.kmp"},
+         none,
+         "Usage : bindlist [--json | --svg] keymapfile\n"},
+        {"open",
+         {"--json", "k.kmp"},
+         [](FakePlatform& p) { p.open_error = 2; },
+         "bindlist : cannot open 'k.kmp' (2)\n"},
+        {"17 bytes", {"--json", "k.kmp"}, [](FakePlatform& p) { p.file.resize(17); }, "Invalid file header\n"},
+        {"length query", {"--json", "k.kmp"}, [](FakePlatform& p) { p.length_override = -1; }, "Invalid file header\n"},
+        {"memory", {"--json", "k.kmp"}, [](FakePlatform& p) { p.allocation_fails = true; }, "Insufficient memory\n"},
+        {"short body read",
+         {"--json", "k.kmp"},
+         [](FakePlatform& p) {
+             p.read_results = {18, 29};
+         },
+         "File is the wrong length (read 29 bytes, expected 30)\n"},
+        {"failed body read",
+         {"--json", "k.kmp"},
+         [](FakePlatform& p) {
+             p.read_results = {18, -1};
+         },
+         "File is the wrong length (read -1 bytes, expected 30)\n"},
+    };
+    // The SVG view follows the same rules, asked for the same way.
+    for (const char* option : {"--json", "--svg"}) {
+        for (const Case& c : cases) {
+            FakePlatform platform;
+            platform.file = valid_file(3);
+            c.script(platform);
+            std::vector<const char*> args = c.args;
+            args[0] = option;
+            EXPECT_EQ(run(platform, args), 1) << option << ' ' << c.why;
+            EXPECT_EQ(platform.out, "") << option << ' ' << c.why;
+            EXPECT_FALSE(wrote_out(platform)) << option << ' ' << c.why;
+            EXPECT_EQ(platform.err, c.err) << option << ' ' << c.why;
+        }
+    }
+}
+
+// A document whose write fails is no success, in either view.
+TEST(DriverView, FailedWriteIsNotSuccess) {
+    struct Case {
+        const char* why;
+        int fails_from_write;
+        bool once;
+        int flush_error;
+    };
+    const Case cases[] = {
+        {"no write goes out", 1, false, 0},
+        {"one chunk is lost", 2, true, 0},
+        {"only the final flush fails", 0, false, 28},
+    };
+    for (const char* option : {"--json", "--svg"}) {
+        for (const Case& c : cases) {
+            FakePlatform platform;
+            platform.file = valid_file(1200);
+            if (c.fails_from_write != 0) {
+                platform.out_error = 28;
+                platform.out_fails_from_write = c.fails_from_write;
+                platform.out_fails_once = c.once;
+            }
+            platform.flush_error = c.flush_error;
+            EXPECT_EQ(run(platform, {option, "k.kmp"}), 1) << option << ' ' << c.why;
+            EXPECT_EQ(platform.err, "bindlist : cannot write output (28)\n") << option << ' ' << c.why;
+        }
+    }
+}
+
+// The path goes into the document as the argument's bytes, whatever the
+// streams are: JSON's escapes keep its control characters off a terminal.
+TEST(DriverJson, PathIsTheArgumentOnATerminalToo) {
+    for (const bool terminal : {false, true}) {
+        FakePlatform platform;
+        platform.file = valid_file(0);
+        platform.out_terminal = terminal;
+        platform.err_terminal = terminal;
+        EXPECT_EQ(run(platform, {"--json", "k\x1B[31m\t\xFF.kmp"}), 0);
+        EXPECT_NE(platform.out.find("  \"path\": \"k\\u001B[31m\\t\\uFFFD.kmp\",\n"), std::string::npos)
+            << platform.out;
+    }
+}
+
+// The drawing takes the path as the argument's bytes on a terminal too: its
+// own escaping keeps control characters out of the document.
+TEST(DriverSvg, PathIsTheArgumentOnATerminalToo) {
+    for (const bool terminal : {false, true}) {
+        FakePlatform platform;
+        platform.file = valid_file(0);
+        platform.out_terminal = terminal;
+        platform.err_terminal = terminal;
+        EXPECT_EQ(run(platform, {"--svg", "k<\x1B[31m\xFF.kmp"}), 0);
+        EXPECT_NE(platform.out.find("<title>Key map k&lt;\xEF\xBF\xBD[31m\xEF\xBF\xBD.kmp</title>"),
+                  std::string::npos)
+            << platform.out;
+    }
+}
+
+// An option nobody knows, in the first of two arguments: the banner, then
+// the option named on standard error, terminal-safe where that is a
+// terminal.
+TEST(Driver, UnknownOptionIsNamed) {
+    struct Case {
+        const char* option;
+        bool err_terminal;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"--jsn", false, "bindlist : unknown option '--jsn'\n"},
+        {"-j", false, "bindlist : unknown option '-j'\n"},
+        {"--JSON", true, "bindlist : unknown option '--JSON'\n"},
+        {"--sv", false, "bindlist : unknown option '--sv'\n"},
+        {"--SVG", false, "bindlist : unknown option '--SVG'\n"},
+        {"--\x1B[2J", false, "bindlist : unknown option '--\x1B[2J'\n"},
+        {"--\x1B[2J", true, "bindlist : unknown option '--?[2J'\n"},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.err_terminal = c.err_terminal;
+        EXPECT_EQ(run(platform, {c.option, "k.kmp"}), 1) << c.option;
+        EXPECT_EQ(platform.out, banner) << c.option;
+        EXPECT_EQ(platform.err, c.err) << c.option;
+        EXPECT_TRUE(flushed_before_first_err(platform));
+        EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(), [](const std::string& call) {
+            return call.starts_with("open");
+        })) << c.option;
+    }
+}
+
+// "--" ends the options: the report of the path after it, named like an
+// option or not, with its messages where the report has them.
+TEST(Driver, EndOfOptionsThenThePath) {
+    FakePlatform platform;
+    platform.file = valid_file(0);
+    EXPECT_EQ(run(platform, {"--", "--json"}), 0);
+    EXPECT_EQ(platform.out, std::string(banner) +
+                                "Key mapping file --json\n\nFile format 1\nWritten by XOL 0.00.000\n"
+                                "File contains 0 keys\n\n");
+    EXPECT_EQ(platform.calls.front(), "out");
+    EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "raw line ends"), 0);
+
+    FakePlatform invalid;
+    invalid.file = valid_file(0);
+    invalid.file.pop_back();
+    EXPECT_EQ(run(invalid, {"--", "-k.kmp"}), 1);
+    EXPECT_EQ(invalid.out, std::string(banner) + "Invalid file header\n");
+    EXPECT_EQ(invalid.calls[1], "open -k.kmp");
+}
+
+}  // namespace
+}  // namespace bindlist
