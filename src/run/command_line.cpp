@@ -6,13 +6,13 @@
 namespace bindlist {
 namespace {
 
-// The options that choose a view; each takes the path after it.
+// The options that choose a view, from the table of views; each takes the
+// path after it.
 std::optional<View> view_option(std::string_view argument) {
-    if (argument == "--json") {
-        return View::json;
-    }
-    if (argument == "--svg") {
-        return View::svg;
+    for (const ViewRow& row : view_table) {
+        if (!row.option.empty() && argument == row.option) {
+            return row.view;
+        }
     }
     return std::nullopt;
 }

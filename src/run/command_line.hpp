@@ -2,12 +2,9 @@
 
 #include <span>
 
-namespace bindlist {
+#include "run/view_table.hpp"
 
-// What a run shows of a key-map file: the report, or a document for
-// programs. A view other than the report writes no banner, sends every
-// message to standard error and writes its bytes with LF line ends.
-enum class View { report, json, svg };
+namespace bindlist {
 
 // What the command line asks for.
 enum class Request {

@@ -8,11 +8,10 @@
 
 #include "keymap/keymap_file.hpp"
 #include "run/command_line.hpp"
+#include "run/usage_text.hpp"
 #include "run/version.hpp"
+#include "run/view_table.hpp"
 #include "text/terminal_text.hpp"
-#include "views/json/json_document.hpp"
-#include "views/report/report.hpp"
-#include "views/svg/svg_drawing.hpp"
 #include "views/text_sink.hpp"
 
 namespace bindlist {
@@ -31,26 +30,6 @@ constexpr auto banner_chars = [] {
 }();
 constexpr std::string_view banner(banner_chars.data(), banner_chars.size());
 constexpr std::string_view banner_line = banner.substr(0, banner.size() - 1);
-
-constexpr std::string_view usage_line = "Usage : bindlist [--json | --svg] keymapfile\n";
-
-// After the banner and the usage line, for --help.
-constexpr std::string_view help_text =
-    "\n"
-    "Lists the key bindings stored in an XOL key-map file: for each binding the\n"
-    "key's name and code, its flags, and the name and id of the command bound.\n"
-    "\n"
-    "  bindlist keymapfile          the report, after the banner\n"
-    "  bindlist --json keymapfile   one JSON document (schema 1) for programs,\n"
-    "                               without the banner; errors on standard error\n"
-    "  bindlist --svg keymapfile    a drawing of the bindings on a US keyboard,\n"
-    "                               one SVG document to print or open in a\n"
-    "                               browser; errors on standard error\n"
-    "  bindlist -- keymapfile       the report of a file whose name begins with -\n"
-    "\n"
-    "Exit status: 0 after a complete report, 1 after an error, which it reports\n"
-    "in one line. The manual page bindlist(1), or readme.txt beside bindlist.exe\n"
-    "on Windows, tells more. A file named --help opens as ./--help.\n";
 
 // After the banner's line, for --version.
 constexpr std::string_view licence_line = "Distributed under the MIT License.\n";
@@ -105,7 +84,7 @@ private:
     // output with the report, on standard error with a view, whose standard
     // output holds the whole document or nothing.
     int fail_on_content(View view, std::string_view line) {
-        return view == View::report ? fail_on_out(line) : fail_on_err(line);
+        return view_row(view).banner ? fail_on_out(line) : fail_on_err(line);
     }
 
     // A command-line argument in a message on standard error. A terminal
@@ -144,7 +123,7 @@ int Run::dump(std::span<const char* const> args) {
             return finish();
         case Request::usage:
             // A view writes no banner, even to say how it is asked for.
-            if (command_line.view == View::report) {
+            if (view_row(command_line.view).banner) {
                 out_.write(banner);
             }
             return fail_on_err(usage_line);
@@ -158,7 +137,8 @@ int Run::dump(std::span<const char* const> args) {
 }
 
 int Run::show(View view, const char* path) {
-    if (view == View::report) {
+    const ViewRow& row = view_row(view);
+    if (row.banner) {
         out_.write(banner);
     } else {
         platform_.use_raw_line_ends();
@@ -188,20 +168,12 @@ int Run::show(View view, const char* path) {
     }
 
     const BindingRecords records({body, body_size});
-    switch (view) {
-        case View::report: {
-            // The report's path line follows the terminal rule; a view's own
-            // escaping keeps the path's control characters harmless.
-            const std::string shown = platform_.out_is_terminal() ? terminal_safe(path) : std::string(path);
-            print_report(out_, shown, header, records);
-            break;
-        }
-        case View::json:
-            print_json(out_, path, header, records);
-            break;
-        case View::svg:
-            print_svg(out_, path, header, records);
-            break;
+    // The report's path line follows the terminal rule; a view's own
+    // escaping keeps the path's control characters harmless.
+    if (row.banner && platform_.out_is_terminal()) {
+        row.print(out_, terminal_safe(path), header, records);
+    } else {
+        row.print(out_, path, header, records);
     }
     return finish();
 }

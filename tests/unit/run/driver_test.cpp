@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "run/usage_text.hpp"
+#include "run/view_table.hpp"
 #include "support/fake_platform.hpp"
 #include "support/keymap_bytes.hpp"
+#include "support/string_sink.hpp"
 
 namespace bindlist {
 namespace {
@@ -44,7 +47,7 @@ TEST(Driver, UsageUnlessExactlyOneArgument) {
         FakePlatform platform;
         EXPECT_EQ(run(platform, args), 1);
         EXPECT_EQ(platform.out, banner);
-        EXPECT_EQ(platform.err, "Usage : bindlist [--json | --svg] keymapfile\n");
+        EXPECT_EQ(platform.err, std::string(usage_line));
         EXPECT_TRUE(flushed_before_first_err(platform));
         EXPECT_TRUE(std::none_of(platform.calls.begin(), platform.calls.end(), [](const std::string& call) {
             return call.starts_with("open");
@@ -228,33 +231,13 @@ TEST(Driver, FailingRunKeepsItsOneMessage) {
     EXPECT_EQ(platform.err, "bindlist : cannot open 'gone.kmp' (2)\n");
 }
 
-constexpr const char* help =
-    "XOL bindlist utility 1.00.000\n"
-    "\n"
-    "Usage : bindlist [--json | --svg] keymapfile\n"
-    "\n"
-    "Lists the key bindings stored in an XOL key-map file: for each binding the\n"
-    "key's name and code, its flags, and the name and id of the command bound.\n"
-    "\n"
-    "  bindlist keymapfile          the report, after the banner\n"
-    "  bindlist --json keymapfile   one JSON document (schema 1) for programs,\n"
-    "                               without the banner; errors on standard error\n"
-    "  bindlist --svg keymapfile    a drawing of the bindings on a US keyboard,\n"
-    "                               one SVG document to print or open in a\n"
-    "                               browser; errors on standard error\n"
-    "  bindlist -- keymapfile       the report of a file whose name begins with -\n"
-    "\n"
-    "Exit status: 0 after a complete report, 1 after an error, which it reports\n"
-    "in one line. The manual page bindlist(1), or readme.txt beside bindlist.exe\n"
-    "on Windows, tells more. A file named --help opens as ./--help.\n";
-
 TEST(Driver, HelpAndVersionOnStandardOutput) {
     struct Case {
         const char* argument;
-        const char* out;
+        std::string out;
     };
     const Case cases[] = {
-        {"--help", help},
+        {"--help", banner + std::string(usage_line) + std::string(help_text)},
         {"--version", "XOL bindlist utility 1.00.000\nDistributed under the MIT License.\n"},
     };
     for (const Case& c : cases) {
@@ -299,7 +282,7 @@ TEST(Driver, EveryOtherArgumentIsAPath) {
         FakePlatform platform;
         EXPECT_EQ(run(platform, args), 1);
         EXPECT_EQ(platform.out, banner);
-        EXPECT_EQ(platform.err, "Usage : bindlist [--json | --svg] keymapfile\n");
+        EXPECT_EQ(platform.err, std::string(usage_line));
     }
 }
 
@@ -350,55 +333,86 @@ bool wrote_out(const FakePlatform& platform) {
     return std::find(platform.calls.begin(), platform.calls.end(), "out") != platform.calls.end();
 }
 
-// Each view's document, without the banner, in raw bytes asked for before any
-// text went out.
+// The views that go without the banner, from the table: each writes what its
+// printer writes of the file and nothing else, in raw bytes asked for before
+// any text went out, with its option before the path and before `--`.
 TEST(DriverView, DocumentWithoutBanner) {
-    struct Case {
-        std::vector<const char*> args;
-        std::string_view starts;
-        std::string_view ends;
-    };
-    constexpr std::string_view svg_start = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ";
-    const Case cases[] = {
-        {{"--json", "k.kmp"}, json_start, "\n  ]\n}\n"},
-        {{"--json", "--", "k.kmp"}, json_start, "\n  ]\n}\n"},
-        {{"--svg", "k.kmp"}, svg_start, "</svg>\n"},
-        {{"--svg", "--", "k.kmp"}, svg_start, "</svg>\n"},
-    };
-    for (const Case& c : cases) {
-        FakePlatform platform;
-        platform.file = valid_file(3);
-        EXPECT_EQ(run(platform, c.args), 0) << c.args[0];
-        EXPECT_TRUE(platform.out.starts_with(c.starts)) << platform.out;
-        EXPECT_TRUE(platform.out.ends_with(c.ends)) << c.args[0];
-        EXPECT_EQ(platform.err, "");
-        // The raw line ends are asked for before the first byte goes out.
-        const auto raw = std::find(platform.calls.begin(), platform.calls.end(), "raw line ends");
-        ASSERT_NE(raw, platform.calls.end());
-        EXPECT_LT(raw - platform.calls.begin(),
-                  std::find(platform.calls.begin(), platform.calls.end(), "out") - platform.calls.begin());
-        EXPECT_EQ(platform.read_requests, 2);
-        EXPECT_EQ(platform.allocations, std::vector<std::size_t>{30});
+    for (const ViewRow& row : view_table) {
+        if (row.banner) {
+            continue;
+        }
+        const std::vector<std::uint8_t> file = valid_file(3);
+        testing::StringSink expected;
+        row.print(expected, "k.kmp", decode_header(std::span<const std::uint8_t, header_size>(file.data(), header_size)),
+                  BindingRecords(std::span<const std::uint8_t>(file).subspan(header_size)));
+        for (const std::vector<const char*>& args :
+             {std::vector<const char*>{row.option.data(), "k.kmp"}, {row.option.data(), "--", "k.kmp"}}) {
+            FakePlatform platform;
+            platform.file = file;
+            EXPECT_EQ(run(platform, args), 0) << row.name;
+            EXPECT_EQ(platform.out, expected.text) << row.name;
+            EXPECT_EQ(platform.err, "") << row.name;
+            // The raw line ends are asked for before the first byte goes out.
+            const auto raw = std::find(platform.calls.begin(), platform.calls.end(), "raw line ends");
+            ASSERT_NE(raw, platform.calls.end()) << row.name;
+            EXPECT_LT(raw - platform.calls.begin(),
+                      std::find(platform.calls.begin(), platform.calls.end(), "out") - platform.calls.begin());
+            EXPECT_EQ(platform.read_requests, 2);
+            EXPECT_EQ(platform.allocations, std::vector<std::size_t>{30});
+        }
     }
+}
+
+// The report goes through its row too: the banner, then what its printer
+// writes.
+TEST(DriverView, ReportAfterTheBanner) {
+    const std::vector<std::uint8_t> file = valid_file(3);
+    testing::StringSink expected;
+    view_row(View::report)
+        .print(expected, "k.kmp", decode_header(std::span<const std::uint8_t, header_size>(file.data(), header_size)),
+               BindingRecords(std::span<const std::uint8_t>(file).subspan(header_size)));
+    FakePlatform platform;
+    platform.file = file;
+    EXPECT_EQ(run(platform, {"k.kmp"}), 0);
+    EXPECT_EQ(platform.out, banner + expected.text);
+}
+
+// Every view of the table is asked for in the usage line and described in
+// --help, each line of its description under the first.
+TEST(ViewTable, EveryViewInTheUsageLineAndTheHelp) {
+    for (const ViewRow& row : view_table) {
+        const std::string command =
+            "  bindlist " + (row.option.empty() ? std::string() : std::string(row.option) + " ") + "keymapfile";
+        std::string described = command + std::string(31 - command.size(), ' ');
+        for (const char c : row.help) {
+            described += c == '\n' ? "\n" + std::string(31, ' ') : std::string(1, c);
+        }
+        EXPECT_NE(help_text.find("\n" + described + "\n"), std::string_view::npos) << row.name;
+        if (!row.option.empty()) {
+            EXPECT_NE(usage_line.find(row.option), std::string_view::npos) << row.name;
+        }
+    }
+    EXPECT_TRUE(usage_line.starts_with("Usage : bindlist [--"));
+    EXPECT_TRUE(usage_line.ends_with("] keymapfile\n"));
 }
 
 // A document is whole or absent: every message of the view goes to standard
 // error alone, with the report's texts, and standard output is never
 // written.
-TEST(DriverJson, EveryFailureOnStandardErrorAndNothingOnStandardOutput) {
+TEST(DriverView, EveryFailureOnStandardErrorAndNothingOnStandardOutput) {
     struct Case {
         const char* why;
         std::vector<const char*> args;
         std::function<void(FakePlatform&)> script;
-        const char* err;
+        std::string err;
     };
     const auto none = [](FakePlatform&) {};
     const Case cases[] = {
-        {"a path too many", {"--json", "a.kmp", "b.kmp"}, none, "Usage : bindlist [--json | --svg] keymapfile\n"},
+        {"a path too many", {"--json", "a.kmp", "b.kmp"}, none, std::string(usage_line)},
         {"two paths after --",
          {"--json", "--", "a.kmp", "b.kmp"},
          none,
-         "Usage : bindlist [--json | --svg] keymapfile\n"},
+         std::string(usage_line)},
         {"open",
          {"--json", "k.kmp"},
          [](FakePlatform& p) { p.open_error = 2; },
@@ -419,8 +433,13 @@ TEST(DriverJson, EveryFailureOnStandardErrorAndNothingOnStandardOutput) {
          },
          "File is the wrong length (read -1 bytes, expected 30)\n"},
     };
-    // The SVG view follows the same rules, asked for the same way.
-    for (const char* option : {"--json", "--svg"}) {
+    // Every view without the banner follows the same rules, asked for the
+    // same way.
+    for (const ViewRow& row : view_table) {
+        if (row.banner) {
+            continue;
+        }
+        const char* option = row.option.data();
         for (const Case& c : cases) {
             FakePlatform platform;
             platform.file = valid_file(3);
@@ -448,7 +467,11 @@ TEST(DriverView, FailedWriteIsNotSuccess) {
         {"one chunk is lost", 2, true, 0},
         {"only the final flush fails", 0, false, 28},
     };
-    for (const char* option : {"--json", "--svg"}) {
+    for (const ViewRow& row : view_table) {
+        if (row.banner) {
+            continue;
+        }
+        const char* option = row.option.data();
         for (const Case& c : cases) {
             FakePlatform platform;
             platform.file = valid_file(1200);

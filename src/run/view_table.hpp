@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "keymap/keymap_file.hpp"
+#include "views/json/json_document.hpp"
+#include "views/report/report.hpp"
+#include "views/svg/svg_drawing.hpp"
+#include "views/text_sink.hpp"
+
+namespace bindlist {
+
+// What a run shows of a key-map file. Each value is the index of its row in
+// `view_table`.
+enum class View : std::size_t { report, json, svg };
+
+// How a view writes a key-map file that passed every test.
+using Printer = void (*)(TextSink& out, std::string_view path, const KeymapHeader& header,
+                         const BindingRecords& records);
+
+// One view: the command line, the driver's dispatch, the usage line and the
+// help text are all made from these rows.
+struct ViewRow {
+    View view;
+    // The option that asks for it, before the path; the report has none, since
+    // a path alone asks for it.
+    std::string_view option;
+    // What the view is called, in tests and messages about the table.
+    std::string_view name;
+    Printer print;
+    // Its description in --help, beside "bindlist OPTION keymapfile"; each
+    // '\n' starts a line of its own under the first.
+    std::string_view help;
+    // The report's way: the banner first, the messages about the file's
+    // content after it on standard output, the system's line ends, and the
+    // path shown by the terminal rule where standard output is a terminal.
+    // A view without it writes one document with LF line ends, escapes the
+    // path its own way, and sends every message to standard error, so that
+    // standard output holds the whole document or nothing.
+    bool banner;
+};
+
+inline constexpr std::array view_table{
+    ViewRow{View::report, "", "report", print_report, "the report, after the banner", true},
+    ViewRow{View::json, "--json", "JSON document", print_json,
+            "one JSON document (schema 1) for programs,\n"
+            "without the banner; errors on standard error",
+            false},
+    ViewRow{View::svg, "--svg", "drawing", print_svg,
+            "a drawing of the bindings on a US keyboard,\n"
+            "one SVG document to print or open in a\n"
+            "browser; errors on standard error",
+            false},
+};
+
+constexpr bool rows_in_view_order() {
+    for (std::size_t i = 0; i < view_table.size(); ++i) {
+        if (static_cast<std::size_t>(view_table[i].view) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rows_in_view_order(), "each view's row stands at the index of its View value");
+
+// Only the report goes without an option, and every option is spelt as the
+// command line takes it: two dashes and a word.
+constexpr bool options_well_formed() {
+    for (const ViewRow& row : view_table) {
+        const bool is_report = row.view == View::report;
+        if (row.option.empty() != is_report || (!is_report && (!row.option.starts_with("--") || row.option.size() < 3))) {
+            return false;
+        }
+        if (row.help.empty() || row.name.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(options_well_formed(), "the report alone has no option; every view has an option, a name and help");
+
+constexpr const ViewRow& view_row(View view) {
+    return view_table[static_cast<std::size_t>(view)];
+}
+
+}  // namespace bindlist

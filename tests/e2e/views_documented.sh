@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Every view that the tool's usage line offers is documented where users
+# look: the manual page's SYNOPSIS, OPTIONS and DIAGNOSTICS, the Windows
+# readme and the README's command line and messages, each with the usage
+# line exactly as the tool prints it. The views come from the built tool,
+# so a view added to its table and left out of a document fails here.
+#
+#   views_documented.sh --binary PATH [--emulator CMD] -- MANUAL READMETXT README
+set -u
+. "$(dirname "$0")/common.sh"
+parse_options "$@"
+manual=${operands[0]:?manual page source}
+readme_txt=${operands[1]:?Windows readme source}
+readme=${operands[2]:?README}
+
+usage=$("${emulator[@]}" "$binary" --help </dev/null 2>/dev/null | tr -d '\r' | sed -n 's/^\(Usage : .*\)$/\1/p')
+if [ -z "$usage" ]; then
+    echo "FAIL: bindlist --help printed no usage line"
+    exit 1
+fi
+options=$(sed -n 's/^Usage : bindlist \[\(.*\)\] keymapfile$/\1/p' <<<"$usage" | tr -d ' ' | tr '|' ' ')
+if [ -z "$options" ]; then
+    echo "FAIL: no view's option in the usage line: $usage"
+    exit 1
+fi
+
+failed=0
+# has FILE WHAT TEXT: TEXT stands as a whole line (-x) or inside one in FILE.
+has_line() {
+    if ! grep -qxF -- "$3" "$1"; then
+        echo "FAIL: $(basename "$1") lacks $2: $3"
+        failed=1
+    fi
+}
+has_text() {
+    if ! grep -qF -- "$3" "$1"; then
+        echo "FAIL: $(basename "$1") lacks $2: $3"
+        failed=1
+    fi
+}
+# Text between a manual page's .SH heading and the next.
+section() {  # file, heading
+    awk -v heading="$2" '/^\.SH / { inside = ($0 == ".SH " heading || $0 == ".SH \"" heading "\"") ; next } inside' "$1"
+}
+
+roff_usage=${usage//-/\\-}
+has_line "$manual" "the usage line in DIAGNOSTICS" ".B $roff_usage"
+has_text "$readme_txt" "the usage line" "    $usage"
+has_text "$readme" "the usage line in the messages" "| \`${usage//|/\\|}\` |"
+for option in $options; do
+    roff=${option//-/\\-}
+    if ! section "$manual" SYNOPSIS | grep -qxF -- ".B bindlist $roff"; then
+        echo "FAIL: the manual page's SYNOPSIS lacks .B bindlist $roff"
+        failed=1
+    fi
+    if ! section "$manual" OPTIONS | grep -qE -- "^\.BR? ${roff//\\/\\\\}( |,|$)"; then
+        echo "FAIL: the manual page's OPTIONS lack $roff"
+        failed=1
+    fi
+    has_text "$readme_txt" "its command line" "bindlist $option keymapfile"
+    has_line "$readme" "its command line" "    bindlist $option [--] keymapfile"
+done
+[ "$failed" = 0 ] && echo "documented: $options"
+exit "$failed"
