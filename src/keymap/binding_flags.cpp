@@ -8,14 +8,6 @@ namespace {
 
 using FlagColumn = std::array<char, flags_text_length>;
 
-constexpr std::uint8_t worded_bits = [] {
-    unsigned bits = 0;
-    for (const FlagSlot& slot : flag_slots) {
-        bits |= slot.mask;
-    }
-    return static_cast<std::uint8_t>(bits);
-}();
-
 constexpr FlagColumn make_column(unsigned flags) {
     FlagColumn column{};
     std::size_t at = 0;
@@ -30,7 +22,7 @@ constexpr FlagColumn make_column(unsigned flags) {
 
 // One column for each combination of the worded bits.
 constexpr auto columns = [] {
-    std::array<FlagColumn, worded_bits + 1u> all{};
+    std::array<FlagColumn, worded_flag_bits + 1u> all{};
     for (unsigned bits = 0; bits < all.size(); ++bits) {
         all[bits] = make_column(bits);
     }
@@ -40,7 +32,7 @@ constexpr auto columns = [] {
 }  // namespace
 
 std::string_view flags_text(std::uint8_t flags) {
-    const FlagColumn& column = columns[flags & worded_bits];
+    const FlagColumn& column = columns[flags & worded_flag_bits];
     return {column.data(), column.size()};
 }
 

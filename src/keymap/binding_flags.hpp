@@ -25,6 +25,16 @@ inline constexpr std::array<FlagSlot, 3> flag_slots = {{
     {FLAG_ALWAYSUSE, "ALWAYSUSE "},
 }};
 
+// The bits that have a word, together: the rest show only in the flags
+// byte's hex digits.
+inline constexpr std::uint8_t worded_flag_bits = [] {
+    unsigned bits = 0;
+    for (const FlagSlot& slot : flag_slots) {
+        bits |= slot.mask;
+    }
+    return static_cast<std::uint8_t>(bits);
+}();
+
 // The column is as wide as its slots together.
 inline constexpr std::size_t flags_text_length = [] {
     std::size_t length = 0;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Each part of src/ includes only itself and the parts below it: the run
-# reaches everything; a view reaches what the views share, the key map and
-# the text encodings, never another view; the key map, the text encodings
-# and the system seam reach no view and never the run. Every include of a
+# reaches everything; a view reaches what the views share (the files in
+# views/ itself, and the drawing of keyboards in views/keyboards/, which is
+# no view of its own), the key map and the text encodings, never another
+# view; the key map, the text encodings and the system seam reach no view
+# and never the run. Every include of a
 # file of the tool names its part ("views/json/json_document.hpp").
 # Usage: includes_point_down.sh SRC_DIR
 set -u
@@ -14,7 +16,7 @@ allowed_for() {  # file
     case $1 in
         run/*) echo "run/ views/ keymap/ text/ system/" ;;
         views/*/*) local view=${1#views/}; view=${view%%/*}
-                   echo "views/$view/ views/SHARED keymap/ text/" ;;
+                   echo "views/$view/ views/SHARED views/keyboards/ keymap/ text/" ;;
         views/*) echo "views/SHARED keymap/ text/" ;;
         keymap/*) echo "keymap/" ;;
         text/*) echo "text/" ;;

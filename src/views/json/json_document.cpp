@@ -65,14 +65,7 @@ constexpr auto flag_words = [] {
     }
     return all;
 }();
-constexpr std::uint8_t worded_bits = [] {
-    std::uint8_t bits = 0;
-    for (const FlagSlot& slot : flag_slots) {
-        bits |= slot.mask;
-    }
-    return bits;
-}();
-static_assert(worded_bits == flag_words.size() - 1, "the worded bits are the low bits");
+static_assert(worded_flag_bits == flag_words.size() - 1, "the worded bits are the low bits");
 
 // The pieces of a binding's line, in the order they are written.
 constexpr std::string_view binding_lead = "    {\"key_code\": ";
@@ -131,7 +124,7 @@ char* put_binding(char* at, const BindingRecord& record) {
     at = put(at, before_flags);
     at = put_unsigned(at, record.flags);
     at = put(at, before_flag_words);
-    at = put(at, flag_words[static_cast<std::size_t>(record.flags & worded_bits)].text());
+    at = put(at, flag_words[static_cast<std::size_t>(record.flags & worded_flag_bits)].text());
     at = put(at, before_command_id);
     at = put_decimal(at, record.command_id);
     at = put(at, before_command_name);
