@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "keymap/keymap_file.hpp"
+#include "views/html/html_sheet.hpp"
 #include "views/json/json_document.hpp"
 #include "views/report/report.hpp"
 #include "views/svg/svg_drawing.hpp"
@@ -14,7 +15,7 @@ namespace bindlist {
 
 // What a run shows of a key-map file. Each value is the index of its row in
 // `view_table`.
-enum class View : std::size_t { report, json, svg };
+enum class View : std::size_t { report, json, svg, html };
 
 // How a view writes a key-map file that passed every test.
 using Printer = void (*)(TextSink& out, std::string_view path, const KeymapHeader& header,
@@ -52,6 +53,11 @@ inline constexpr std::array view_table{
             "a drawing of the bindings on a US keyboard,\n"
             "one SVG document to print or open in a\n"
             "browser; errors on standard error",
+            false},
+    ViewRow{View::html, "--html", "sheet", print_html,
+            "one HTML page to read, search and print: the\n"
+            "keyboards, an index of the commands and every\n"
+            "binding; errors on standard error",
             false},
 };
 

@@ -1,0 +1,161 @@
+#include "views/html/command_index.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "keymap/name_lookup.hpp"
+#include "keymap/tables/command_name_table.hpp"
+#include "views/fixed_format.hpp"
+
+namespace bindlist {
+namespace {
+
+constexpr std::size_t id_count = 65536;
+
+constexpr std::size_t id_slot(std::int16_t id) {
+    return static_cast<std::size_t>(static_cast<int>(id) + 32768);
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Names in the order of a book's index: letter case aside, then as the bytes
+// run, so that "CaretCentre" comes before "CMatchBrace".
+bool name_before(std::string_view a, std::string_view b) {
+    const auto folded = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return lower(x) == lower(y); });
+    if (folded.first != a.end() && folded.second != b.end()) {
+        return lower(*folded.first) < lower(*folded.second);
+    }
+    if (a.size() != b.size()) {
+        return a.size() < b.size();
+    }
+    return a < b;
+}
+
+// The rows of the command name table in index order, with 0 standing for the
+// ids that no row names ("Unknown"), among them by that name.
+std::vector<std::size_t> slots_in_name_order() {
+    std::vector<std::size_t> slots(command_name_table.size() + 1);
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        slots[slot] = slot;
+    }
+    const auto slot_name = [](std::size_t slot) {
+        return slot == 0 ? unknown_name : command_name_table[slot - 1].name;
+    };
+    const auto slot_id = [](std::size_t slot) {
+        return slot == 0 ? std::int16_t{0} : command_name_table[slot - 1].id;
+    };
+    std::stable_sort(slots.begin(), slots.end(), [&](std::size_t a, std::size_t b) {
+        const std::string_view name_a = slot_name(a);
+        const std::string_view name_b = slot_name(b);
+        if (name_a != name_b) {
+            return name_before(name_a, name_b);
+        }
+        return slot_id(a) < slot_id(b);
+    });
+    return slots;
+}
+
+// One key of an entry: its name, a code that has no name beside it, in a
+// link to where the key is shown.
+constexpr std::size_t key_link_room = 40 + xml_name_room(key_name_max_length) + 16;
+
+char* put_key_link(char* at, const BindingRecord& record, std::size_t number, const RecordPlace& place) {
+    using fixed_format::put;
+    at = put(at, "<a class=\"k\" href=\"#");
+    if (place.unshown == Unshown::no) {
+        at = put(at, place.anchor);
+    } else {
+        *at++ = 'u';
+        at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number + 1));
+    }
+    at = put(at, "\">");
+    at = put_xml_name(at, key_name(record.key_code));
+    if (place.unshown == Unshown::unnamed_code) {
+        at = put(at, " (");
+        at = fixed_format::put_hex4(at, record.key_code);
+        *at++ = ')';
+    }
+    return put(at, "</a>");
+}
+
+}  // namespace
+
+CommandIndex index_commands(const BindingRecords& records) {
+    CommandIndex index;
+    index.start.assign(id_count + 1, 0);
+    for (const BindingRecord record : records) {
+        if (record.command_id != 0) {
+            ++index.start[id_slot(record.command_id) + 1];
+        }
+    }
+    for (std::size_t slot = 1; slot <= id_count; ++slot) {
+        index.start[slot] += index.start[slot - 1];
+    }
+    index.records.resize(index.start[id_count]);
+    std::vector<std::uint32_t> next(index.start.begin(), index.start.end() - 1);
+    std::uint16_t number = 0;
+    for (const BindingRecord record : records) {
+        if (record.command_id != 0) {
+            index.records[next[id_slot(record.command_id)]++] = number;
+        }
+        ++number;
+    }
+
+    const auto bound = [&index](std::int16_t id) { return index.start[id_slot(id) + 1] != index.start[id_slot(id)]; };
+    for (const std::size_t slot : slots_in_name_order()) {
+        if (slot != 0) {
+            const std::int16_t id = command_name_table[slot - 1].id;
+            if (bound(id) && command_name_slot(id) == slot) {
+                index.ids.push_back(id);
+            }
+            continue;
+        }
+        for (int id = -32768; id <= 32767; ++id) {
+            const auto command = static_cast<std::int16_t>(id);
+            if (command != 0 && bound(command) && command_name_slot(command) == 0) {
+                index.ids.push_back(command);
+            }
+        }
+    }
+    return index;
+}
+
+void write_command_index(HtmlWriter& html, const BindingRecords& records, const RecordPlaces& places) {
+    const CommandIndex index = index_commands(records);
+    html << "<section id=\"index\">\n<h2>Command index</h2>\n";
+    if (index.ids.empty()) {
+        html << "<p>The file binds no command.</p>\n</section>\n";
+        return;
+    }
+    html << "<p>Every command that the file binds, by name, with its id and every key that runs it. A command on "
+            "the editor's menu is in bold and says \xE2\x80\x9Con menu\xE2\x80\x9D.</p>\n"
+            "<div class=\"index\">\n<table>\n<thead><tr><th>Command (id), on menu: keys</th></tr></thead>\n<tbody>\n";
+    std::vector<BindingRecord> decoded(records.begin(), records.end());
+    TextBuffer& out = html.buffer();
+    for (const std::int16_t id : index.ids) {
+        const std::uint32_t first = index.start[id_slot(id)];
+        const std::uint32_t end = index.start[id_slot(id) + 1];
+        const bool on_menu = std::any_of(index.records.begin() + first, index.records.begin() + end,
+                                         [&decoded](std::uint16_t number) { return decoded[number].on_menu != 0; });
+        html << (on_menu ? "<tr><td><span class=\"c m\">" : "<tr><td><span class=\"c\">");
+        html.name(command_name(id)) << "</span> (";
+        html.decimal(id) << (on_menu ? "), on menu: " : "): ");
+        for (std::uint32_t at = first; at < end; ++at) {
+            const std::uint16_t number = index.records[at];
+            out.reserve(key_link_room + 2);
+            char* cursor = put_key_link(out.cursor(), decoded[number], number, places.places[number]);
+            if (at + 1 < end) {
+                cursor = fixed_format::put(cursor, ", ");
+            }
+            out.advance_to(cursor);
+        }
+        html << "</td></tr>\n";
+    }
+    html << "</tbody>\n</table>\n</div>\n</section>\n";
+}
+
+}  // namespace bindlist

@@ -1,0 +1,77 @@
+#include "views/html/unshown_list.hpp"
+
+#include <cstddef>
+
+#include "keymap/name_lookup.hpp"
+#include "keymap/tables/table_rows.hpp"
+#include "views/fixed_format.hpp"
+
+namespace bindlist {
+namespace {
+
+using fixed_format::put;
+
+constexpr std::size_t row_room = 220 + xml_name_room(key_name_max_length) + xml_name_room(command_name_max_length);
+
+char* put_record_link(char* at, std::size_t number) {
+    at = put(at, "<a href=\"#b");
+    at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
+    at = put(at, "\">");
+    at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
+    return put(at, "</a>");
+}
+
+char* put_row(char* at, const BindingRecord& record, std::size_t number, const RecordPlace& place) {
+    at = put(at, "<tr id=\"u");
+    at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
+    at = put(at, "\"><td>");
+    at = put_record_link(at, number);
+    at = put(at, "</td><td class=\"k\">");
+    at = put_xml_name(at, key_name(record.key_code));
+    at = put(at, "</td><td>");
+    at = fixed_format::put_hex4(at, record.key_code);
+    if (record.command_id == 0) {
+        at = put(at, "</td><td></td><td></td><td></td><td>");
+    } else {
+        const bool on_menu = record.on_menu != 0;
+        at = put(at, on_menu ? "</td><td class=\"c m\">" : "</td><td class=\"c\">");
+        at = put_xml_name(at, command_name(record.command_id));
+        at = put(at, "</td><td>");
+        at = fixed_format::put_decimal(at, record.command_id);
+        at = put(at, on_menu ? "</td><td>on menu</td><td>" : "</td><td></td><td>");
+    }
+    at = put(at, unshown_reason(place.unshown));
+    if (place.unshown == Unshown::repeated_code) {
+        at = put_record_link(at, place.first);
+    }
+    return put(at, "</td></tr>\n");
+}
+
+}  // namespace
+
+void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const RecordPlaces& places) {
+    html << "<section id=\"unshown\">\n<h2>Not on a keyboard</h2>\n";
+    if (places.unshown == 0) {
+        html << "<p>Every record is on a keyboard.</p>\n</section>\n";
+        return;
+    }
+    html << "<p>";
+    html.count(places.unshown)
+        << (places.unshown == 1 ? " record" : " records")
+        << " that no keyboard shows, in file order: key codes that no key has, keys without a command, and each "
+           "later record of a key code.</p>\n"
+           "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Command</th>"
+           "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
+    TextBuffer& out = html.buffer();
+    std::size_t number = 0;
+    for (const BindingRecord record : records) {
+        const RecordPlace& place = places.places[number++];
+        if (place.unshown != Unshown::no) {
+            out.reserve(row_room);
+            out.advance_to(put_row(out.cursor(), record, number, place));
+        }
+    }
+    html << "</tbody>\n</table>\n</div>\n</section>\n";
+}
+
+}  // namespace bindlist
