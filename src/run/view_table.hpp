@@ -76,7 +76,8 @@ static_assert(rows_in_view_order(), "each view's row stands at the index of its 
 constexpr bool options_well_formed() {
     for (const ViewRow& row : view_table) {
         const bool is_report = row.view == View::report;
-        if (row.option.empty() != is_report || (!is_report && (!row.option.starts_with("--") || row.option.size() < 3))) {
+        if (row.option.empty() != is_report ||
+            (!is_report && (!row.option.starts_with("--") || row.option.size() < 3))) {
             return false;
         }
         if (row.help.empty() || row.name.empty()) {

@@ -24,8 +24,8 @@ char lower(char c) {
 // Names in the order of a book's index: letter case aside, then as the bytes
 // run, so that "CaretCentre" comes before "CMatchBrace".
 bool name_before(std::string_view a, std::string_view b) {
-    const auto folded = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return lower(x) == lower(y); });
+    const auto folded =
+        std::mismatch(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lower(x) == lower(y); });
     if (folded.first != a.end() && folded.second != b.end()) {
         return lower(*folded.first) < lower(*folded.second);
     }
@@ -45,9 +45,7 @@ std::vector<std::size_t> slots_in_name_order() {
     const auto slot_name = [](std::size_t slot) {
         return slot == 0 ? unknown_name : command_name_table[slot - 1].name;
     };
-    const auto slot_id = [](std::size_t slot) {
-        return slot == 0 ? std::int16_t{0} : command_name_table[slot - 1].id;
-    };
+    const auto slot_id = [](std::size_t slot) { return slot == 0 ? std::int16_t{0} : command_name_table[slot - 1].id; };
     std::stable_sort(slots.begin(), slots.end(), [&](std::size_t a, std::size_t b) {
         const std::string_view name_a = slot_name(a);
         const std::string_view name_b = slot_name(b);
