@@ -12,10 +12,10 @@
 #include "keymap/name_lookup.hpp"
 #include "text/xml_text.hpp"
 #include "views/fixed_format.hpp"
-#include "views/svg/key_placement.hpp"
-#include "views/svg/key_placement_lookup.hpp"
-#include "views/svg/keyboard_layout.hpp"
-#include "views/svg/legend_fit.hpp"
+#include "views/keyboards/key_placement.hpp"
+#include "views/keyboards/key_placement_lookup.hpp"
+#include "views/keyboards/keyboard_layout.hpp"
+#include "views/keyboards/legend_fit.hpp"
 #include "views/text_buffer.hpp"
 
 namespace bindlist {

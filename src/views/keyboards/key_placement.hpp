@@ -8,7 +8,7 @@
 
 #include "keymap/tables/key_codes.hpp"
 #include "keymap/tables/key_name_table.hpp"
-#include "views/svg/keyboard_layout.hpp"
+#include "views/keyboards/keyboard_layout.hpp"
 
 // Where the drawing shows each named key code: on which keyboard (the keys
 // pressed alone, or the second key after one of the four prefix keys), on

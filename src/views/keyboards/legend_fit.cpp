@@ -1,4 +1,4 @@
-#include "views/svg/legend_fit.hpp"
+#include "views/keyboards/legend_fit.hpp"
 
 #include <algorithm>
 
