@@ -1,17 +1,10 @@
 #include "views/keyboards/legend_fit.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace bindlist {
 namespace {
-
-// The largest font, in tenths, at which `characters` characters fit `width`.
-int font_for_width(std::size_t characters, int width) {
-    if (characters == 0) {
-        return width * 1000;
-    }
-    return width * 1000 / (advance_per_hundred * static_cast<int>(characters));
-}
 
 bool is_lower(char c) {
     return c >= 'a' && c <= 'z';
@@ -20,40 +13,72 @@ bool is_upper(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
-// Where a second line may start: at a capital after a small letter
-// ("Change|Default"), nearest the middle; 0 where there is no such place.
-std::size_t middle_break(std::string_view name) {
-    std::size_t best = 0;
-    std::size_t best_longer = name.size();
-    for (std::size_t i = 1; i < name.size(); ++i) {
-        if (is_upper(name[i]) && is_lower(name[i - 1])) {
-            const std::size_t longer = std::max(i, name.size() - i);
-            if (longer < best_longer) {
-                best = i;
-                best_longer = longer;
+struct Split {
+    std::size_t longest = 0;
+    std::array<std::uint8_t, max_name_lines> ends{};
+};
+
+// The best split of `name` into `lines` lines (1 to 3) at the places in
+// `starts`, the longest line as short as it can be; false where there are
+// too few places.
+bool best_split(std::string_view name, const std::vector<std::size_t>& starts, std::size_t lines, Split& best) {
+    const std::size_t size = name.size();
+    auto end = [](std::size_t at) { return static_cast<std::uint8_t>(at); };
+    bool found = false;
+    auto consider = [&](std::size_t longest, std::array<std::uint8_t, max_name_lines> ends) {
+        if (!found || longest < best.longest) {
+            best = {longest, ends};
+            found = true;
+        }
+    };
+    if (lines == 1) {
+        consider(size, {end(size)});
+    } else if (lines == 2) {
+        for (const std::size_t at : starts) {
+            consider(std::max(at, size - at), {end(at), end(size)});
+        }
+    } else {
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            for (std::size_t j = i + 1; j < starts.size(); ++j) {
+                consider(std::max({starts[i], starts[j] - starts[i], size - starts[j]}),
+                         {end(starts[i]), end(starts[j]), end(size)});
             }
         }
     }
-    return best;
+    return found;
 }
 
 }  // namespace
 
-LegendFit fit_legend(std::string_view name, int width, int height, int max_font_tenths) {
-    const int tallest = std::min(height * one_line_height_per_hundred / 10, max_font_tenths);
-    const int one_line = std::min(tallest, font_for_width(name.size(), width));
-    const LegendFit single{std::max(one_line, 1), name.size(), false};
-    const std::size_t split = middle_break(name);
-    if (split == 0) {
-        return single;
+bool starts_word_part(std::string_view name, std::size_t at) {
+    if (at == 0 || at >= name.size() || !is_upper(name[at])) {
+        return false;
     }
-    const std::size_t longer = std::max(split, name.size() - split);
-    const int two_lines =
-        std::min({height * two_line_height_per_hundred / 10, max_font_tenths, font_for_width(longer, width)});
-    if (two_lines * 100 < one_line * two_lines_gain_percent) {
-        return single;
+    if (is_lower(name[at - 1])) {
+        return true;
     }
-    return {std::max(two_lines, 1), split, true};
+    return is_upper(name[at - 1]) && at + 1 < name.size() && is_lower(name[at + 1]);
+}
+
+NameLines fit_name(std::string_view name, int width_px) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 1; at < name.size(); ++at) {
+        if (starts_word_part(name, at)) {
+            starts.push_back(at);
+        }
+    }
+    const std::size_t most_lines = std::min(max_name_lines, starts.size() + 1);
+    Split split;
+    for (const int font : {name_font_px, small_name_font_px}) {
+        const std::size_t room = characters_within(width_px, font);
+        for (std::size_t lines = 1; lines <= most_lines; ++lines) {
+            if (best_split(name, starts, lines, split) && split.longest <= room) {
+                return {font, lines, split.ends, true};
+            }
+        }
+    }
+    best_split(name, starts, most_lines, split);
+    return {small_name_font_px, most_lines, split.ends, false};
 }
 
 }  // namespace bindlist

@@ -2,67 +2,119 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/command_name_table.hpp"
+#include "views/keyboards/key_placement.hpp"
+#include "views/keyboards/keyboard_figure.hpp"
+#include "views/keyboards/keyboard_layout.hpp"
 
 namespace bindlist {
 namespace {
 
-TEST(LegendFit, SizeAndBreakFromTheNumberOfCharacters) {
+// The test's own yardstick: the advance of DejaVu Sans Mono, the monospace
+// font that Debian's browsers draw with (1233 of 2048 units to the em), and
+// of the other common ones (Liberation Mono, Courier New: 0.6 em).
+double measured_width(std::string_view line, int font_px) {
+    return static_cast<double>(line.size()) * font_px * 1233.0 / 2048.0;
+}
+
+std::vector<std::string> lines_of(std::string_view name, const NameLines& fit) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < fit.count; ++i) {
+        lines.emplace_back(name.substr(start, fit.ends[i] - start));
+        start = fit.ends[i];
+    }
+    return lines;
+}
+
+// Where a line may begin in each of these, by hand: before a capital that
+// follows a small letter, and before the last capital of a run that a small
+// letter follows; never inside a run of capitals.
+TEST(LegendFit, BreaksOnlyWhereAWordPartBegins) {
     struct Case {
         const char* name;
-        int width, height, max_font_tenths;
-        LegendFit fit;
+        int width;
+        std::vector<std::string> lines;
+        int font;
     };
-    const Case cases[] = {
-        // short: as tall as the box and the largest font allow
-        {"Cut", 80, 18, 130, {130, 3, false}},
-        {"Cut", 80, 14, 130, {105, 3, false}},
-        // as wide as the box allows: 80 / (0.62 * 12) = 10.75
-        {"RepeatSearch", 80, 18, 130, {107, 12, false}},
-        // two lines give a larger font: "Change" and "DefaultSettings" would
-        // be uneven, "ChangeDefault" and "Settings" are nearest the middle
-        {"ChangeDefaultSettings", 80, 18, 130, {77, 13, true}},
-        {"TransposeCharacters", 80, 18, 130, {77, 9, true}},
-        // on one line where two would not be 5 % larger
-        {"WindowIconize", 80, 18, 130, {99, 13, false}},
-        // no place to break: smaller, never cut
-        {"Unknown", 20, 18, 130, {46, 7, false}},
-        {"Unknown", 1, 18, 130, {2, 7, false}},
-        {"Unknown", 0, 18, 130, {1, 7, false}},
+    const std::vector<Case> cases = {
+        {"Cut", 76, {"Cut"}, 12},
+        {"FileSave", 76, {"FileSave"}, 12},
+        // 10 characters at 12 px in 76 px; the two lines as even as they come
+        {"CaretRightWordSelect", 76, {"CaretRight", "WordSelect"}, 12},
+        {"RunDOSCommand", 76, {"RunDOS", "Command"}, 12},
+        {"CMatchBrace", 76, {"CMatch", "Brace"}, 12},
+        // three lines at 12 px before two at 11 px
+        {"GotoStartOfFileSelect", 76, {"GotoStart", "OfFile", "Select"}, 12},
+        {"InsertTemplateMarker", 76, {"Insert", "Template", "Marker"}, 12},
+        // a word part of 11 characters: only the smaller size holds it
+        {"LaunchApplication", 76, {"Launch", "Application"}, 11},
+        // wider keys take longer lines
+        {"GotoStartOfFileSelect", 160, {"GotoStartOfFileSelect"}, 12},
+        {"DeleteCharBackwards", 118, {"DeleteChar", "Backwards"}, 12},
+        // consecutive capitals stay together however narrow the room
+        {"HelpOnSDK", 30, {"Help", "On", "SDK"}, 12},
+        {"RunDOSPrompt", 48, {"RunDOS", "Prompt"}, 12},
+        {"RunDOSPrompt", 42, {"RunDOS", "Prompt"}, 11},
+        {"CMatchBrace", 40, {"C", "Match", "Brace"}, 12},
     };
     for (const Case& c : cases) {
-        const LegendFit fit = fit_legend(c.name, c.width, c.height, c.max_font_tenths);
-        EXPECT_EQ(fit.font_tenths, c.fit.font_tenths) << c.name << " in " << c.width << 'x' << c.height;
-        EXPECT_EQ(fit.first_line, c.fit.first_line) << c.name;
-        EXPECT_EQ(fit.two_lines, c.fit.two_lines) << c.name;
+        const NameLines fit = fit_name(c.name, c.width);
+        EXPECT_EQ(lines_of(c.name, fit), c.lines) << c.name << " in " << c.width;
+        EXPECT_EQ(fit.font_px, c.font) << c.name << " in " << c.width;
+        EXPECT_TRUE(fit.fits) << c.name;
     }
 }
 
-// Every command name, in the boxes the drawing gives a legend: it fits the
-// width on its lines, its lines fit the height, and both lines together
-// hold the whole name.
-TEST(LegendFit, EveryCommandNameFitsEveryBox) {
+TEST(LegendFit, AWordPartStartsAtACapitalAfterASmallLetterOrEndsARunOfCapitals) {
+    const std::string_view name = "RunDOSCommandX";
+    std::string starts;
+    for (std::size_t at = 0; at <= name.size(); ++at) {
+        starts += starts_word_part(name, at) ? '|' : '.';
+    }
+    // R u n D O S C o m m a n d X
+    EXPECT_EQ(starts, "...|..|......|.");
+}
+
+// A name that no break can fit is never cut: it keeps every character, in
+// lines of its word parts, and says that it does not fit.
+TEST(LegendFit, NeverCutsANameThatCannotFit) {
+    const NameLines fit = fit_name("Unknown", 20);
+    EXPECT_FALSE(fit.fits);
+    EXPECT_EQ(lines_of("Unknown", fit), std::vector<std::string>{"Unknown"});
+    EXPECT_EQ(fit.font_px, small_name_font_px);
+}
+
+// Every command name and "Unknown", on every key that the placement table
+// binds anything to: at least 11 px, at most three lines, the whole name,
+// and each line within the key's cap less 4 px a side by the test's own
+// yardstick.
+TEST(LegendFit, EveryCommandNameFitsEveryKeyThatHoldsABinding) {
     std::vector<std::string_view> names = {unknown_name};
     for (const CommandNameRow& row : command_name_table) {
         names.push_back(row.name);
     }
+    std::vector<int> widths;
+    for (const KeyPlacement& row : key_placement_table) {
+        widths.push_back(keyboard_layout[key_index(row.key)].width * key_unit_px / 100);
+    }
     for (const std::string_view name : names) {
-        for (const int width : {40, 58, 72, 86, 186}) {
-            for (const int height : {16, 18, 24, 42}) {
-                const LegendFit fit = fit_legend(name, width, height, 130);
-                ASSERT_LE(fit.first_line, name.size());
-                const std::size_t longer =
-                    fit.two_lines ? std::max(fit.first_line, name.size() - fit.first_line) : name.size();
-                EXPECT_LE(counted_width(longer, fit.font_tenths), width) << name;
-                const int lines_height = fit.two_lines ? fit.font_tenths * (line_pitch_per_hundred + 117) / 100
-                                                       : fit.font_tenths * 117 / 100;
-                EXPECT_LE(lines_height, height * 10) << name << " in " << width << 'x' << height;
-                EXPECT_EQ(fit.two_lines, fit.first_line < name.size()) << name;
+        for (const int key_width : widths) {
+            const int room = key_width - 8;
+            const NameLines fit = fit_name(name, room);
+            EXPECT_TRUE(fit.fits) << name << " on a key of " << key_width << " px";
+            EXPECT_GE(fit.font_px, 11) << name;
+            EXPECT_LE(fit.count, 3u) << name;
+            std::string whole;
+            for (const std::string& line : lines_of(name, fit)) {
+                EXPECT_LE(measured_width(line, fit.font_px), room) << name << ": " << line;
+                whole += line;
             }
+            EXPECT_EQ(whole, name);
         }
     }
 }
