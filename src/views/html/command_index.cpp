@@ -64,15 +64,15 @@ constexpr std::size_t key_link_room = 40 + xml_name_room(key_name_max_length) + 
 char* put_key_link(char* at, const BindingRecord& record, std::size_t number, const RecordPlace& place) {
     using fixed_format::put;
     at = put(at, "<a class=\"k\" href=\"#");
-    if (place.unshown == Unshown::no) {
-        at = put(at, place.anchor);
+    if (place.why == Unshown::shown) {
+        at = put(at, keyboard_anchor({place.layer, place.slot}));
     } else {
         *at++ = 'u';
         at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number + 1));
     }
     at = put(at, "\">");
     at = put_xml_name(at, key_name(record.key_code));
-    if (place.unshown == Unshown::unnamed_code) {
+    if (place.why == Unshown::unnamed_code) {
         at = put(at, " (");
         at = fixed_format::put_hex4(at, record.key_code);
         *at++ = ')';
@@ -122,7 +122,7 @@ CommandIndex index_commands(const BindingRecords& records) {
     return index;
 }
 
-void write_command_index(HtmlWriter& html, const BindingRecords& records, const RecordPlaces& places) {
+void write_command_index(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
     const CommandIndex index = index_commands(records);
     html << "<section id=\"index\">\n<h2>Command index</h2>\n";
     if (index.ids.empty()) {
@@ -145,7 +145,7 @@ void write_command_index(HtmlWriter& html, const BindingRecords& records, const 
         for (std::uint32_t at = first; at < end; ++at) {
             const std::uint16_t number = index.records[at];
             out.reserve(key_link_room + 2);
-            char* cursor = put_key_link(out.cursor(), decoded[number], number, places.places[number]);
+            char* cursor = put_key_link(out.cursor(), decoded[number], number, plan.records[number]);
             if (at + 1 < end) {
                 cursor = fixed_format::put(cursor, ", ");
             }

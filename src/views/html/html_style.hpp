@@ -7,7 +7,9 @@ namespace bindlist {
 // The sheet's style: on screen names of at least 11 px and a dark style
 // where the viewer asks for one; on paper landscape pages of 7 to 13 pt
 // text, dark on white, the index and the tables in columns, a keyboard never
-// split across pages. Meaning never rests on colour alone: a command on the
+// split across pages. A keyboard's main block prints as wide as a Letter
+// page's text, at 78 % of its size; its smallest texts, 10 px on screen,
+// print at 10.5 px, which keeps them above 6 pt there. Meaning never rests on colour alone: a command on the
 // editor's menu is bold and says "on menu". The page's margin boxes, which
 // name the file, follow it in a rule of their own (sheet_head.cpp).
 inline constexpr std::string_view sheet_style =
@@ -26,9 +28,10 @@ inline constexpr std::string_view sheet_style =
     ".m{font-weight:bold}\n"
     "a{color:#0b57b0}\n"
     ":target{outline:2px solid #0b57b0}\n"
-    "figure{margin:12px 0 20px}\n"
-    "figcaption{font-weight:bold;margin-bottom:4px}\n"
-    "figure svg{display:block;max-width:none;height:auto}\n"
+    "h3{font-size:17px;margin:20px 0 2px}\n"
+    ".kb{margin:8px 0 16px;overflow-x:auto}\n"
+    ".kb svg{display:block}\n"
+    ".paper{display:none}\n"
     "@media screen and (prefers-color-scheme:dark){\n"
     "body{color:#e8e8e8;background:#141414}\n"
     "th{border-color:#9a9a9a}\n"
@@ -47,11 +50,19 @@ inline constexpr std::string_view sheet_style =
     "td{padding:0 4pt 0 0}\n"
     "thead{display:table-header-group}\n"
     "tr{break-inside:avoid}\n"
-    ".cols{columns:2;column-gap:8mm}\n"
-    ".index{columns:3;column-gap:6mm}\n"
+    ".cols{columns:2;column-gap:8mm;column-fill:auto}\n"
+    ".index{columns:3;column-gap:6mm;column-fill:auto}\n"
+    ".index tr{break-inside:auto}\n"
     "a{color:inherit;text-decoration:none}\n"
     ":target{outline:none}\n"
-    "figure{margin:0 0 6pt;break-inside:avoid}\n"
+    "h3{font-size:10pt;margin:0;break-after:avoid}\n"
+    "h3+p{margin:0 0 4pt;break-after:avoid}\n"
+    ".screen{display:none}\n"
+    ".paper{display:block}\n"
+    ".kb{margin:0 0 6pt;overflow:visible;break-inside:avoid}\n"
+    ".kb svg{width:100%;height:auto}\n"
+    ".kb .keyboard .cap,.kb .keyboard .mk,.kb .keyboard .px,.kb .keyboard .hd{font-size:10.5px}\n"
+    ".rests{display:flex;flex-wrap:wrap;justify-content:space-between}\n"
     "}\n";
 
 }  // namespace bindlist

@@ -4,6 +4,7 @@
 
 #include "text/html_text.hpp"
 #include "views/html/html_style.hpp"
+#include "views/keyboards/keyboard_style.hpp"
 
 namespace bindlist {
 namespace {
@@ -33,7 +34,8 @@ void write_sheet_head(HtmlWriter& html, std::string_view path, const KeymapHeade
             "<meta name=\"color-scheme\" content=\"light dark\">\n"
             "<title>Key map "
          << shown_path << "</title>\n<style>\n"
-         << sheet_style
+         << sheet_style << keyboard_style_light << "@media screen and (prefers-color-scheme:dark){\n"
+         << keyboard_style_dark << "}\n"
          << "@page{size:landscape;"
             "@top-left{content:\"Key map "
          << page_margin_path(path)
@@ -52,7 +54,7 @@ void write_sheet_head(HtmlWriter& html, std::string_view path, const KeymapHeade
     html.decimal(header.writer_build, 3) << "</li><li>File contains ";
     html.decimal(header.key_count)
         << " keys</li></ul>\n"
-           "<nav><a href=\"#index\">Command index</a>"
+           "<nav><a href=\"#keyboards\">Keyboards</a><a href=\"#index\">Command index</a>"
            "<a href=\"#bindings\">Every binding</a><a href=\"#unshown\">Not on a keyboard</a></nav>\n"
            "</header>\n"
            "<main>\n";

@@ -1,6 +1,8 @@
 #include "views/html/unshown_list.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/table_rows.hpp"
@@ -21,7 +23,7 @@ char* put_record_link(char* at, std::size_t number) {
     return put(at, "</a>");
 }
 
-char* put_row(char* at, const BindingRecord& record, std::size_t number, const RecordPlace& place) {
+char* put_row(char* at, const BindingRecord& record, std::size_t number, Unshown why, std::size_t first) {
     at = put(at, "<tr id=\"u");
     at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
     at = put(at, "\"><td>");
@@ -40,35 +42,42 @@ char* put_row(char* at, const BindingRecord& record, std::size_t number, const R
         at = fixed_format::put_decimal(at, record.command_id);
         at = put(at, on_menu ? "</td><td>on menu</td><td>" : "</td><td></td><td>");
     }
-    at = put(at, unshown_reason(place.unshown));
-    if (place.unshown == Unshown::repeated_code) {
-        at = put_record_link(at, place.first);
+    at = put(at, unshown_explanation(why));
+    if (why == Unshown::repeat) {
+        at = put(at, ", record ");
+        at = put_record_link(at, first);
     }
     return put(at, "</td></tr>\n");
 }
 
 }  // namespace
 
-void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const RecordPlaces& places) {
+void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
     html << "<section id=\"unshown\">\n<h2>Not on a keyboard</h2>\n";
-    if (places.unshown == 0) {
+    if (plan.unshown_count == 0) {
         html << "<p>Every record is on a keyboard.</p>\n</section>\n";
         return;
     }
     html << "<p>";
-    html.count(places.unshown)
-        << (places.unshown == 1 ? " record" : " records")
+    html.count(plan.unshown_count)
+        << (plan.unshown_count == 1 ? " record" : " records")
         << " that no keyboard shows, in file order: key codes that no key has, keys without a command, and each "
            "later record of a key code.</p>\n"
            "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Command</th>"
            "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
+    // The record, counted from 1, that holds each key code first.
+    std::vector<std::uint16_t> first_of_code(65536);
     std::size_t number = 0;
     for (const BindingRecord record : records) {
-        const RecordPlace& place = places.places[number++];
-        if (place.unshown != Unshown::no) {
+        const Unshown why = plan.records[number++].why;
+        std::uint16_t& first = first_of_code[record.key_code];
+        if (first == 0) {
+            first = static_cast<std::uint16_t>(number);
+        }
+        if (why != Unshown::shown) {
             out.reserve(row_room);
-            out.advance_to(put_row(out.cursor(), record, number, place));
+            out.advance_to(put_row(out.cursor(), record, number, why, first));
         }
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
