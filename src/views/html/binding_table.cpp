@@ -6,6 +6,7 @@
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/table_rows.hpp"
 #include "views/fixed_format.hpp"
+#include "views/html/escaped_names.hpp"
 
 namespace bindlist {
 namespace {
@@ -38,7 +39,7 @@ char* put_row(char* at, const BindingRecord& record, std::size_t number) {
     at = put(at, "\"><td>");
     at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
     at = put(at, "</td><td class=\"k\">");
-    at = put_xml_name(at, key_name(record.key_code));
+    at = put(at, escaped_key_name(record.key_code));
     at = put(at, "</td><td>");
     at = fixed_format::put_hex4(at, record.key_code);
     at = put(at, "</td><td>");
@@ -50,7 +51,7 @@ char* put_row(char* at, const BindingRecord& record, std::size_t number) {
     }
     const bool on_menu = record.on_menu != 0;
     at = put(at, on_menu ? "</td><td class=\"c m\">" : "</td><td class=\"c\">");
-    at = put_xml_name(at, command_name(record.command_id));
+    at = put(at, escaped_command_name(record.command_id));
     at = put(at, "</td><td>");
     at = fixed_format::put_decimal(at, record.command_id);
     return put(at, on_menu ? "</td><td>on menu</td></tr>\n" : "</td><td></td></tr>\n");

@@ -7,6 +7,7 @@
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/command_name_table.hpp"
 #include "views/fixed_format.hpp"
+#include "views/html/escaped_names.hpp"
 
 namespace bindlist {
 namespace {
@@ -71,7 +72,7 @@ char* put_key_link(char* at, const BindingRecord& record, std::size_t number, co
         at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number + 1));
     }
     at = put(at, "\">");
-    at = put_xml_name(at, key_name(record.key_code));
+    at = put(at, escaped_key_name(record.key_code));
     if (place.why == Unshown::unnamed_code) {
         at = put(at, " (");
         at = fixed_format::put_hex4(at, record.key_code);

@@ -45,6 +45,7 @@ inline constexpr std::string_view sheet_style =
     "h2{font-size:11pt;margin:0 0 4pt;break-after:avoid}\n"
     "nav{display:none}\n"
     "section{break-before:page}\n"
+    "#keyboards{break-before:auto}\n"
     "table{width:100%;font-size:7pt}\n"
     "th{border-color:#000000;padding:0 4pt 1pt 0}\n"
     "td{padding:0 4pt 0 0}\n"

@@ -1,10 +1,7 @@
 #include "views/html/keyboard_section.hpp"
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
 #include <string_view>
-
-#include "views/fixed_format.hpp"
 
 namespace bindlist {
 namespace {
@@ -22,9 +19,18 @@ constexpr std::string_view marks_key =
 // screen's figures hold already.
 constexpr std::string_view paper_id_prefix = "paper-";
 
-void write_figure(HtmlWriter& html, std::string_view classes, std::string_view style, const KeymapPlan& plan,
-                  KeyboardId keyboard, const FigureOptions& options) {
-    html << "<div class=\"" << classes << "\"" << style << ">\n";
+// One figure in its block; `share`, where it is not 0, the block's width in
+// hundredths of a per cent of the page's.
+void write_figure(HtmlWriter& html, std::string_view classes, int share, const KeymapPlan& plan, KeyboardId keyboard,
+                  const FigureOptions& options) {
+    html << "<div class=\"" << classes << "\"";
+    if (share != 0) {
+        html << " style=\"width:";
+        html.count(static_cast<std::size_t>(share / 100)) << ".";
+        html.count(static_cast<std::size_t>(share % 100 / 10));
+        html.count(static_cast<std::size_t>(share % 10)) << "%\"";
+    }
+    html << ">\n";
     write_keyboard_figure(html.buffer(), plan, keyboard, options);
     html << "</div>\n";
 }
@@ -37,28 +43,21 @@ void write_keys_layer(HtmlWriter& html, const KeymapPlan& plan, const LayerPlan&
     FigureOptions part;
     part.id_prefix = paper_id_prefix;
     for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
-        write_figure(html, "kb screen", "", plan, {layer.layer, layer.keyboards[i]}, whole);
+        write_figure(html, "kb screen", 0, plan, {layer.layer, layer.keyboards[i]}, whole);
     }
     part.part = KeyboardPart::main_block;
     const int main_width = keyboard_figure_size(layer.layer, part).width;
     for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
-        write_figure(html, "kb paper", "", plan, {layer.layer, layer.keyboards[i]}, part);
+        write_figure(html, "kb paper", 0, plan, {layer.layer, layer.keyboards[i]}, part);
     }
     part.part = KeyboardPart::rest;
     const int rest_width = keyboard_figure_size(layer.layer, part).width;
     // The rest's share of the width a main block takes, in hundredths of a
     // per cent.
     const int share = rest_width * 10000 / main_width;
-    std::array<char, 32> style{};
-    char* at = fixed_format::put(style.data(), " style=\"width:");
-    at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(share / 100));
-    *at++ = '.';
-    at = fixed_format::put_digits(at, static_cast<unsigned>(share % 100), 2);
-    at = fixed_format::put(at, "%\"");
-    const std::string_view width(style.data(), static_cast<std::size_t>(at - style.data()));
     html << "<div class=\"paper rests\">\n";
     for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
-        write_figure(html, "kb", width, plan, {layer.layer, layer.keyboards[i]}, part);
+        write_figure(html, "kb", share, plan, {layer.layer, layer.keyboards[i]}, part);
     }
     html << "</div>\n";
 }
@@ -82,7 +81,7 @@ void write_keyboard_section(HtmlWriter& html, const KeymapPlan& plan) {
             // page as it is.
             FigureOptions whole;
             for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
-                write_figure(html, "kb", "", plan, {layer.layer, layer.keyboards[i]}, whole);
+                write_figure(html, "kb", 0, plan, {layer.layer, layer.keyboards[i]}, whole);
             }
         }
         html << "</div>\n";

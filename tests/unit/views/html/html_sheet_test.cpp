@@ -104,10 +104,17 @@ TEST(HtmlSheet, IndexLinksEachKeyToItsKeyboardOrToWhyNoKeyboardShowsIt) {
                                     {0x1053, 2100, 0, 0},    // Ctrl-X S again
                                     {0x023C, 2100, 0, 0}});  // ESC <
     const std::string entry = html.substr(html.find("<tr><td><span class=\"c\">FileSave"));
-    EXPECT_EQ(entry.substr(0, entry.find('\n')),
-              "<tr><td><span class=\"c\">FileSave</span> (2100): "
-              "<a class=\"k\" href=\"#layer-ctrl-x\">Ctrl-X S</a>, <a class=\"k\" href=\"#u2\">Unknown (0000)</a>, "
-              "<a class=\"k\" href=\"#u3\">Ctrl-X S</a>, <a class=\"k\" href=\"#layer-esc\">ESC &lt;</a></td></tr>");
+    EXPECT_EQ(
+        entry.substr(0, entry.find('\n')),
+        "<tr><td><span class=\"c\">FileSave</span> (2100): "
+        "<a class=\"k\" href=\"#keyboard-ctrl-x-plain\">Ctrl-X S</a>, <a class=\"k\" href=\"#u2\">Unknown (0000)</a>, "
+        "<a class=\"k\" href=\"#u3\">Ctrl-X S</a>, <a class=\"k\" href=\"#keyboard-esc-shift\">ESC &lt;</a>"
+        "</td></tr>");
+    // Each keyboard that the index links to is in the document under that
+    // id, and so is each prefix key's layer.
+    EXPECT_NE(html.find("<svg class=\"keyboard\" id=\"keyboard-ctrl-x-plain\""), std::string::npos);
+    EXPECT_NE(html.find("<svg class=\"keyboard\" id=\"keyboard-esc-shift\""), std::string::npos);
+    EXPECT_NE(html.find("<div class=\"layer\" id=\"layer-esc\">"), std::string::npos);
 }
 
 TEST(HtmlSheet, TableHoldsEveryRecordInFileOrderWithTheReportsFields) {
@@ -143,7 +150,8 @@ TEST(HtmlSheet, ListsTheRecordsNoKeyboardShowsWithWhy) {
                                                        "5Enter800DNewLine3300its key code is bound in record 3",
                                                    }));
     EXPECT_NE(html.find("<p>4 records that no keyboard shows"), std::string::npos);
-    EXPECT_NE(html.find("<td>its key code is bound in record <a href=\"#b1\">1</a></td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>an earlier record holds the same key code, record <a href=\"#b1\">1</a></td>"),
+              std::string::npos);
     EXPECT_NE(html.find("<tr id=\"u1\"><td><a href=\"#b1\">1</a></td>"), std::string::npos);
 }
 
