@@ -143,12 +143,13 @@ TEST(HtmlSheet, ListsTheRecordsNoKeyboardShowsWithWhy) {
                                     {0x800D, 3300, 0, 0},    // Enter, on the keys' keyboard
                                     {0x000B, 1300, 0, 1},    // Ctrl-K again, now with a command
                                     {0x800D, 3300, 0, 0}});  // Enter again
-    EXPECT_EQ(lines_matching(html, "^<tr id=\"u"), (std::vector<std::string>{
-                                                       "1Ctrl-K000Bno command bound",
-                                                       "2Unknown0000FileSave2100no key has this code",
-                                                       "4Ctrl-K000BCopy1300on menuits key code is bound in record 1",
-                                                       "5Enter800DNewLine3300its key code is bound in record 3",
-                                                   }));
+    EXPECT_EQ(lines_matching(html, "^<tr id=\"u"),
+              (std::vector<std::string>{
+                  "1Ctrl-K000Bthe record binds no command (id 0)",
+                  "2Unknown0000FileSave2100no key name carries the key code",
+                  "4Ctrl-K000BCopy1300on menuan earlier record holds the same key code, record 1",
+                  "5Enter800DNewLine3300an earlier record holds the same key code, record 3",
+              }));
     EXPECT_NE(html.find("<p>4 records that no keyboard shows"), std::string::npos);
     EXPECT_NE(html.find("<td>an earlier record holds the same key code, record <a href=\"#b1\">1</a></td>"),
               std::string::npos);
