@@ -171,7 +171,17 @@ def check_pdf(label, path, paper, document, ratio, failures):
             failures.append(f"{where}: its foot does not say \"Page {number} of {len(pages)}\": {foot[:80]!r}")
 
     # Every keyboard on one page, inside it, its title once.
-    stream = [(number, w) for number, (_, _, words) in enumerate(pages, 1) for w in words]
+    # The pages' words without their margins' (the file's name, the page's
+    # number), wherever those stand.
+    margin_words = len(f"Key map {document.path}".split())
+    stream = []
+    for number, (_, _, words) in enumerate(pages, 1):
+        body = words
+        if [w[4] for w in body[:2]] == ["Key", "map"]:
+            body = body[margin_words:]
+        if len(body) >= 4 and [w[4] for w in body[-4:]][::2] == ["Page", "of"]:
+            body = body[:-4]
+        stream += [(number, w) for w in body]
     stop_at = set()
     for text in document.stops + document.keyboards:
         for at in find_sequence(stream, text.split()):
@@ -189,9 +199,6 @@ def check_pdf(label, path, paper, document, ratio, failures):
         end = min([at for at in stop_at if at > start] + [len(stream)])
         page = stream[start][0]
         page_width, page_height, _ = pages[page - 1]
-        for number, w in stream[start:end]:
-            if w[3] > page_height - 36:
-                end = min(end, stream.index((number, w)))  # the page's foot, after the keyboard
         for number, w in stream[start:end]:
             if number != page:
                 failures.append(f"{label}: keyboard \"{title}\" runs from page {page} onto page {number} "
