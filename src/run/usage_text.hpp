@@ -72,9 +72,10 @@ constexpr std::string_view end_of_options_line =
 
 constexpr std::string_view closing =
     "\n"
-    "Exit status: 0 after a complete report, 1 after an error, which it reports\n"
-    "in one line. The manual page bindlist(1), or readme.txt beside bindlist.exe\n"
-    "on Windows, tells more. A file named --help opens as ./--help.\n";
+    "Exit status: 0 after a complete report or document, 1 after an error, which\n"
+    "it reports in one line, and 141 when the reader of a pipe leaves early. The\n"
+    "manual page bindlist(1), or readme.txt beside bindlist.exe on Windows, tells\n"
+    "more. A file named --help opens as ./--help.\n";
 
 // What follows the banner and the usage line for --help: one entry a view,
 // its command and then its description, whose further lines stand under its
