@@ -1,6 +1,7 @@
 #include "views/svg/unplaced_list.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -52,6 +53,27 @@ static_assert(static_cast<int>(line_characters) * line_font * 62 / 100 <= column
 constexpr std::size_t line_room = 80 + 3 * number_room + xml_name_room(key_name_max_length) +
                                   xml_name_room(command_name_max_length) + line_characters;
 
+// Whether a table's name holds a character that XML escapes, by the slot
+// that the lookups give (0 for "Unknown", which holds none): most hold
+// none and are copied whole.
+template <typename Row, std::size_t N>
+constexpr std::array<bool, N + 1> escaped_names(const std::array<Row, N>& rows) {
+    std::array<bool, N + 1> escaped{};
+    for (std::size_t i = 0; i < N; ++i) {
+        for (const char c : rows[i].name) {
+            escaped[i + 1] = escaped[i + 1] || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
+        }
+    }
+    return escaped;
+}
+constexpr auto key_name_escaped = escaped_names(key_name_table);
+constexpr auto command_name_escaped = escaped_names(command_name_table);
+
+// A name of a table, escaped where it needs to be.
+char* put_table_name(char* at, std::string_view name, bool escaped) {
+    return escaped ? put_xml_name(at, name) : fixed_format::put(at, name);
+}
+
 char* pad_to(char* at, std::size_t used, std::size_t field) {
     if (used < field) {
         std::memset(at, ' ', field - used);
@@ -60,25 +82,40 @@ char* pad_to(char* at, std::size_t used, std::size_t field) {
     return at;
 }
 
-char* put_line(char* at, const BindingRecord& record, Unshown why, std::int64_t x, std::int64_t y) {
+// The start of a line's element up to its y: the same for every line of a
+// column.
+struct LineStart {
+    std::array<char, 40> chars{};
+    std::size_t size = 0;
+};
+
+LineStart line_start(std::int64_t x) {
+    LineStart start;
+    char* at = fixed_format::put(start.chars.data(), "<text class=\"u\" x=\"");
+    at = fixed_format::put(put_number(at, x), "\" y=\"");
+    start.size = static_cast<std::size_t>(at - start.chars.data());
+    return start;
+}
+
+char* put_line(char* at, const BindingRecord& record, Unshown why, const LineStart& start, std::int64_t y) {
     using fixed_format::put;
-    at = put(at, "<text class=\"u\" x=\"");
-    at = put_number(at, x);
-    at = put(at, "\" y=\"");
+    at = put(at, {start.chars.data(), start.size});
     at = put_number(at, y);
     at = put(at, "\" data-key-code=\"");
     at = fixed_format::put_hex4(at, record.key_code);
     at = put(at, "\">");
-    const std::string_view key = key_name(record.key_code);
-    at = pad_to(put_xml_name(at, key), key.size(), key_field);
+    const std::size_t key_slot = key_name_slot(record.key_code);
+    const std::string_view key = key_slot == 0 ? unknown_name : key_name_table[key_slot - 1].name;
+    at = pad_to(put_table_name(at, key, key_name_escaped[key_slot]), key.size(), key_field);
     at = put(at, " (");
     at = fixed_format::put_hex4(at, record.key_code);
     at = put(at, ")  ");
     if (record.command_id == 0) {
         at = pad_to(at, 0, command_field + 1 + id_field);
     } else {
-        const std::string_view command = command_name(record.command_id);
-        at = pad_to(put_xml_name(at, command), command.size(), command_field);
+        const std::size_t command_slot = command_name_slot(record.command_id);
+        const std::string_view command = command_slot == 0 ? unknown_name : command_name_table[command_slot - 1].name;
+        at = pad_to(put_table_name(at, command, command_name_escaped[command_slot]), command.size(), command_field);
         char* const id_start = at;
         at = put(at, " (");
         at = fixed_format::put_decimal(at, record.command_id);
@@ -138,6 +175,11 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
         svg.number(column_width) << "\" height=\"";
         svg.number(static_cast<std::int64_t>(lines) * line_pitch + 2 * column_padding) << "\"/>\n";
     }
+    std::array<LineStart, list_columns> starts{};
+    for (std::size_t column = 0; column < list_columns; ++column) {
+        starts[column] =
+            line_start(sheet::margin + static_cast<int>(column) * (column_width + column_gap) + column_padding);
+    }
     std::size_t listed = 0;
     auto place = plan.records.begin();
     for (const BindingRecord record : records) {
@@ -147,10 +189,9 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
         }
         const std::size_t column = listed / per_column;
         const std::size_t row = listed % per_column;
-        const std::int64_t x = sheet::margin + static_cast<int>(column) * (column_width + column_gap) + column_padding;
         const std::int64_t y = first_baseline + static_cast<std::int64_t>(row) * line_pitch;
         out.reserve(line_room);
-        out.advance_to(put_line(out.cursor(), record, why, x, y));
+        out.advance_to(put_line(out.cursor(), record, why, starts[column], y));
         ++listed;
     }
     svg << "</g>\n";
