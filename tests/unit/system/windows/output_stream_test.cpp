@@ -70,6 +70,7 @@ public:
         return error;
     }
     int flush_out() override { return out_.flush(); }
+    int close_out() override { return out_.close(); }
     void use_raw_line_ends() override { out_.use_raw_line_ends(); }
     void write_err(std::string_view text) override { scripted.write_err(text); }
     bool out_is_terminal() override { return false; }
