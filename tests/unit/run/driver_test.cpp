@@ -620,16 +620,27 @@ TEST(DriverJson, PathIsTheArgumentOnATerminalToo) {
 }
 
 // The drawing takes the path as the argument's bytes on a terminal too: its
-// own escaping keeps control characters out of the document.
+// own escaping keeps control characters out of the document, DEL and the C1
+// controls as character references.
 TEST(DriverSvg, PathIsTheArgumentOnATerminalToo) {
     for (const bool terminal : {false, true}) {
         FakePlatform platform;
         platform.file = valid_file(0);
         platform.out_terminal = terminal;
         platform.err_terminal = terminal;
-        EXPECT_EQ(run(platform, {"--svg", "k<\x1B[31m\xFF.kmp"}), 0);
-        EXPECT_NE(platform.out.find("<title>Key map k&lt;\xEF\xBF\xBD[31m\xEF\xBF\xBD.kmp</title>"), std::string::npos)
+        EXPECT_EQ(run(platform, {"--svg", "k<\x1B[31m\xFF\x7F\xC2\x9B.kmp"}), 0);
+        EXPECT_NE(platform.out.find("<title>Key map k&lt;\xEF\xBF\xBD[31m\xEF\xBF\xBD&#x7F;&#x9B;.kmp</title>"),
+                  std::string::npos)
             << platform.out;
+        // No C0 control but LF, no DEL, no C1 control in UTF-8.
+        std::string controls;
+        for (char c = 0; c < 0x20; ++c) {
+            controls += c == '\n' ? '\x7F' : c;
+        }
+        EXPECT_EQ(platform.out.find_first_of(controls), std::string::npos);
+        for (unsigned char c1 = 0x80; c1 < 0xA0; ++c1) {
+            EXPECT_EQ(platform.out.find(std::string{'\xC2', static_cast<char>(c1)}), std::string::npos) << int{c1};
+        }
     }
 }
 
