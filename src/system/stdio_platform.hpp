@@ -19,9 +19,9 @@ namespace bindlist {
 // Standard output is unbuffered too, so each piece the driver writes goes
 // to the system at once, whole: the driver gathers its text in chunks of
 // 64 KiB, each of which would otherwise go out in two writes, the one that
-// fills the C library's buffer and the rest. And a write that fails leaves
-// nothing held back for a later flush, the close or the end of the process
-// to send after it: what reached the file is the start of the text.
+// fills the C library's buffer and the rest. And whatever a C library does
+// with its buffer when a write fails, there is none to hold text back for
+// the close or the end of the process to send after the failed write.
 class StdioPlatform final : public Platform {
 public:
     StdioPlatform() : StdioPlatform(stdout, stderr) {}

@@ -245,7 +245,10 @@ TEST(DriverView, NothingIsWrittenAfterAFailedWrite) {
             for (int i = 0; i + 1 < failing; ++i) {
                 arrived += whole.out_sizes[static_cast<std::size_t>(i)];
             }
-            EXPECT_EQ(platform.out, whole.out.substr(0, arrived)) << row.name << ' ' << failing;
+            EXPECT_EQ(platform.out.size(), arrived) << row.name << ' ' << failing;
+            EXPECT_TRUE(whole.out.starts_with(platform.out))
+                << row.name << ' ' << failing << ": the " << platform.out.size()
+                << " bytes written are not the start of the text";
             // Closed once, and the message last.
             EXPECT_EQ(count_calls(platform, "close out"), 1u) << row.name << ' ' << failing;
             EXPECT_EQ(platform.calls.back(), "err") << row.name << ' ' << failing;
