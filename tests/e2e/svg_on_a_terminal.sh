@@ -39,12 +39,13 @@ controls_in() {  # file
 
 # What the terminal was sent: on Linux the program's bytes themselves, with
 # the terminal's own LF to CR LF turned off; under wine what the console
-# draws, without its cursor moves.
+# draws, without its cursor moves, on a terminal wide enough that it wraps
+# none of the drawing's lines.
 sent_to_terminal() {  # out, command...
     local out=$1
     shift
     if [ "$windows" = 1 ]; then
-        on_terminal "$scratch/raw" "$@"
+        on_terminal "$scratch/raw" bash -c 'stty cols 1000 && exec "$@"' - "$@"
         console_shows "$scratch/raw" >"$out"
     else
         on_terminal "$out" bash -c 'stty -onlcr && exec "$@"' - "$@"
