@@ -10,7 +10,7 @@
 # with EIO, as a network file system's can: the whole text is there, and the
 # run is still no success.
 #
-#   failing_output.sh --binary PATH --dir FIXTURES -- FILE STRACE
+#   failing_output.sh --binary PATH [--emulator LOADER] --dir FIXTURES -- FILE STRACE
 # FILE is a key-map file in FIXTURES whose every view takes three writes or
 # more; STRACE the strace to run.
 set -u

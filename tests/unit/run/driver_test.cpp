@@ -447,8 +447,6 @@ TEST(Driver, PathOnATerminalShowsNoControlCharacters) {
 namespace bindlist {
 namespace {
 
-constexpr const char* json_start = "{\n  \"schema\": 1,\n  \"path\": \"k.kmp\",\n";
-
 bool wrote_out(const FakePlatform& platform) {
     return std::find(platform.calls.begin(), platform.calls.end(), "out") != platform.calls.end();
 }
