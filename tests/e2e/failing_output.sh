@@ -29,6 +29,9 @@ if [ -z "$usage" ]; then
 fi
 views=(report $(tr -d ' ' <<<"$usage" | tr '|' ' '))
 run=("${emulator[@]}" "$binary")
+# LeakSanitizer cannot work under ptrace, and says so on standard error; a
+# sanitized build is checked for leaks by every other test.
+under_strace=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$strace" -f -qq)
 
 # The run's standard output is `got`, its standard error `err`, its status
 # `status`; `whole` is the view's whole text.
@@ -72,7 +75,7 @@ for view in "${views[@]}"; do
     # The write calls of a run that succeeds: which of them go to
     # standard output, and how many bytes each took; and where the close
     # of standard output stands among the close calls.
-    "$strace" -f -qq -o "$scratch/log" -e trace=write,close -e signal=none "${run[@]}" "${args[@]}" >/dev/null 2>&1 </dev/null
+    "${under_strace[@]}" -o "$scratch/log" -e trace=write,close -e signal=none "${run[@]}" "${args[@]}" >/dev/null 2>&1 </dev/null
     mapfile -t writes < <(grep -E '^[0-9]+ +write\(' "$scratch/log" | grep -nE 'write\(1, ' |
         sed -E 's/^([0-9]+):.* = ([0-9]+)$/\1 \2/')
     close_at=$(grep -E '^[0-9]+ +close\(' "$scratch/log" | grep -nE 'close\(1\)' | cut -d: -f1)
@@ -88,13 +91,13 @@ for view in "${views[@]}"; do
         for ((i = 0; i < k - 1; i++)); do
             before=$((before + ${writes[i]##* }))
         done
-        "$strace" -f -qq -o /dev/null -e trace=write -e signal=none -e inject=write:error=ENOSPC:when="$call" \
+        "${under_strace[@]}" -o /dev/null -e trace=write -e signal=none -e inject=write:error=ENOSPC:when="$call" \
             "${run[@]}" "${args[@]}" >"$scratch/got" 2>"$scratch/err" </dev/null
         status=$?
         check_cut "$view, write $k of ${#writes[@]} failing" "$scratch/whole" \
             'bindlist : cannot write output \(28\)' "$before"
     done
-    "$strace" -f -qq -o /dev/null -e trace=close -e signal=none -e inject=close:error=EIO:when="$close_at" \
+    "${under_strace[@]}" -o /dev/null -e trace=close -e signal=none -e inject=close:error=EIO:when="$close_at" \
         "${run[@]}" "${args[@]}" >"$scratch/got" 2>"$scratch/err" </dev/null
     status=$?
     if [ "$status" != 1 ]; then
