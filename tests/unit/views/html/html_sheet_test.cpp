@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ std::vector<std::string> lines_matching(const std::string& html, const std::stri
             found.push_back(text_of(line));
         }
         start = end == std::string::npos ? html.size() : end + 1;
+    }
+    return found;
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t found = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++found;
     }
     return found;
 }
@@ -237,6 +246,59 @@ TEST(HtmlSheet, LargestFileWithTheWidestNumbers) {
     EXPECT_NE(html.find("<tr id=\"b32767\"><td>32767</td>"), std::string::npos);
     EXPECT_NE(html.find("<tr id=\"u32767\">"), std::string::npos);
     EXPECT_TRUE(html.ends_with("</html>\n"));
+}
+
+}  // namespace
+}  // namespace bindlist
+
+namespace bindlist {
+namespace {
+
+// Every named key bound, so that every keyboard of every layer is drawn.
+std::string dense_sheet() {
+    std::vector<Record> records;
+    for (std::size_t i = 0; i < key_name_table.size(); ++i) {
+        records.push_back({key_name_table[i].code, 1300, 0, static_cast<unsigned>(i % 2)});
+    }
+    return sheet(records);
+}
+
+TEST(HtmlSheet, KeyboardsWholeOnScreenAndInTwoPartsOnPaper) {
+    const std::string html = dense_sheet();
+    // The keys' four keyboards: whole for the screen, each one's main block
+    // and its rest for paper; the other layers' twelve keyboards once.
+    EXPECT_EQ(count(html, "<div class=\"kb screen\">\n<svg class=\"keyboard\" id=\"keyboard-keys-"), 4u);
+    EXPECT_EQ(count(html, "<div class=\"kb paper\">\n<svg class=\"keyboard\" id=\"paper-keyboard-keys-"), 4u);
+    EXPECT_EQ(
+        count(html, "<div class=\"kb\" style=\"width:48.33%\">\n<svg class=\"keyboard\" id=\"paper-keyboard-keys-"),
+        4u);
+    EXPECT_EQ(count(html, "<div class=\"kb\">\n<svg class=\"keyboard\" id=\"keyboard-"), 12u);
+    for (const std::string layer : {"keys", "esc", "ctrl-b", "ctrl-f", "ctrl-x"}) {
+        EXPECT_EQ(count(html, "<div class=\"layer\" id=\"layer-" + layer + "\">"), 1u) << layer;
+    }
+    // A prefix key links to its layer.
+    EXPECT_NE(html.find("<a href=\"#layer-ctrl-x\">"), std::string::npos);
+}
+
+// No id twice in a document, and every link of it to an id that it holds.
+void expect_ids_once_and_links_to_them(const std::string& document) {
+    std::set<std::string> ids;
+    const std::regex id("\\sid=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(document.begin(), document.end(), id); it != std::sregex_iterator(); ++it) {
+        EXPECT_TRUE(ids.insert((*it)[1]).second) << "id " << (*it)[1] << " twice";
+    }
+    const std::regex link("href=\"#([^\"]*)\"");
+    std::size_t links = 0;
+    for (auto it = std::sregex_iterator(document.begin(), document.end(), link); it != std::sregex_iterator(); ++it) {
+        EXPECT_TRUE(ids.contains((*it)[1])) << "a link to #" << (*it)[1] << ", which no element holds";
+        ++links;
+    }
+    EXPECT_GT(links, 0u);
+}
+
+TEST(HtmlSheet, EveryIdOnceAndEveryLinkToOne) {
+    expect_ids_once_and_links_to_them(dense_sheet());
+    expect_ids_once_and_links_to_them(sheet({{0x0000, 2100, 0, 0}, {0x800D, 0, 0, 0}, {0x800D, 3300, 0, 1}}));
 }
 
 }  // namespace
