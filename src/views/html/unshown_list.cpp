@@ -43,9 +43,9 @@ char* put_row(char* at, const BindingRecord& record, std::size_t number, Unshown
         at = fixed_format::put_decimal(at, record.command_id);
         at = put(at, on_menu ? "</td><td>on menu</td><td>" : "</td><td></td><td>");
     }
-    at = put(at, unshown_explanation(why));
+    at = put(at, unshown_reason(why));
     if (why == Unshown::repeat) {
-        at = put(at, ", record ");
+        at = put(at, " of ");
         at = put_record_link(at, first);
     }
     return put(at, "</td></tr>\n");
@@ -60,12 +60,14 @@ void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const K
         return;
     }
     html << "<p>";
-    html.count(plan.unshown_count)
-        << (plan.unshown_count == 1 ? " record" : " records")
-        << " that no keyboard shows, in file order: key codes that no key has, keys without a command, and each "
-           "later record of a key code.</p>\n"
-           "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Command</th>"
-           "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
+    html.count(plan.unshown_count) << (plan.unshown_count == 1 ? " record" : " records")
+                                   << " that no keyboard shows, in file order, each with why: ";
+    for (const Unshown why : {Unshown::unnamed_code, Unshown::no_command, Unshown::repeat}) {
+        html << "<b>" << unshown_reason(why) << "</b>, " << unshown_explanation(why)
+             << (why == Unshown::repeat ? " (that record is named).</p>\n" : "; ");
+    }
+    html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Command</th>"
+            "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
     // The record, counted from 1, that holds each key code first.
     std::vector<std::uint16_t> first_of_code(65536);

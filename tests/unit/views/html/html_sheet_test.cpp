@@ -152,16 +152,15 @@ TEST(HtmlSheet, ListsTheRecordsNoKeyboardShowsWithWhy) {
                                     {0x800D, 3300, 0, 0},    // Enter, on the keys' keyboard
                                     {0x000B, 1300, 0, 1},    // Ctrl-K again, now with a command
                                     {0x800D, 3300, 0, 0}});  // Enter again
-    EXPECT_EQ(lines_matching(html, "^<tr id=\"u"),
-              (std::vector<std::string>{
-                  "1Ctrl-K000Bthe record binds no command (id 0)",
-                  "2Unknown0000FileSave2100no key name carries the key code",
-                  "4Ctrl-K000BCopy1300on menuan earlier record holds the same key code, record 1",
-                  "5Enter800DNewLine3300an earlier record holds the same key code, record 3",
-              }));
-    EXPECT_NE(html.find("<p>4 records that no keyboard shows"), std::string::npos);
-    EXPECT_NE(html.find("<td>an earlier record holds the same key code, record <a href=\"#b1\">1</a></td>"),
+    EXPECT_EQ(lines_matching(html, "^<tr id=\"u"), (std::vector<std::string>{
+                                                       "1Ctrl-K000Bno command",
+                                                       "2Unknown0000FileSave2100unnamed",
+                                                       "4Ctrl-K000BCopy1300on menurepeat of 1",
+                                                       "5Enter800DNewLine3300repeat of 3",
+                                                   }));
+    EXPECT_NE(html.find("<p>4 records that no keyboard shows, in file order, each with why: <b>unnamed</b>"),
               std::string::npos);
+    EXPECT_NE(html.find("<td>repeat of <a href=\"#b1\">1</a></td>"), std::string::npos);
     EXPECT_NE(html.find("<tr id=\"u1\"><td><a href=\"#b1\">1</a></td>"), std::string::npos);
 }
 
