@@ -4,14 +4,16 @@
 
 namespace bindlist {
 
-// The sheet's style: on screen names of at least 11 px and a dark style
-// where the viewer asks for one; on paper landscape pages of 7 to 13 pt
-// text, dark on white, the index and the tables in columns, a keyboard never
-// split across pages. A keyboard's main block prints as wide as a Letter
-// page's text, at 78 % of its size; its smallest texts, 10 px on screen,
-// print at 10.5 px, which keeps them above 6 pt there. Meaning never rests on colour alone: a command on the
-// editor's menu is bold and says "on menu". The page's margin boxes, which
-// name the file, follow it in a rule of their own (sheet_head.cpp).
+// The sheet's style. On screen: names of at least 11 px, and a dark style
+// where the viewer asks for one. On paper: landscape pages, dark on white,
+// text of 6.5 to 13 pt; the index and the tables in columns, the tables' rows
+// (up to 86 characters) at 6.5 pt so that each keeps to a line of its
+// column; a keyboard never split across pages. A keyboard's main block
+// prints as wide as a Letter page's text, at 78 % of its size, so its
+// smallest texts, 10 px on screen, print at 10.5 px, above 6 pt there.
+// Meaning never rests on colour alone: a command on the editor's menu is
+// bold and says "on menu". The page's margin boxes, which name the file,
+// follow this in a rule of their own (sheet_head.cpp).
 inline constexpr std::string_view sheet_style =
     ":root{color-scheme:light dark}\n"
     "body{margin:0;padding:16px 24px 32px;font:15px/1.45 sans-serif;color:#1b1b1b;background:#ffffff}\n"
@@ -49,6 +51,9 @@ inline constexpr std::string_view sheet_style =
     "table{width:100%;font-size:7pt}\n"
     "th{border-color:#000000;padding:0 4pt 1pt 0}\n"
     "td{padding:0 4pt 0 0}\n"
+    ".cols td{white-space:nowrap;padding-right:3pt}\n"
+    ".cols table{font-size:6.5pt}\n"
+    "#bindings td:nth-child(5),#unshown td:last-child{white-space:normal}\n"
     "thead{display:table-header-group}\n"
     "tr{break-inside:avoid}\n"
     ".cols{columns:2;column-gap:8mm;column-fill:auto}\n"
