@@ -1,11 +1,14 @@
 // Fuzzes the whole run through the platform seam, once for each row of the
 // table of views. The first input byte scripts what the system does (open,
-// length query, reads, memory, standard output); the rest is the file.
-// Whatever happens, a run either writes the view's complete text (the
-// banner, for the report, and what the view's printer writes of the file)
-// and ends with 0, or writes exactly one error line and ends with 1; it makes
-// at most two read requests and one allocation, of exactly the body that the
-// header announced.
+// length query, reads, memory, standard output and its close); the rest is
+// the file. Whatever happens, a run either writes the view's complete text
+// (the banner, for the report, and what the view's printer writes of the
+// file) and ends with 0, or writes exactly one error line and ends with 1;
+// it makes at most two read requests and one allocation, of exactly the body
+// that the header announced. Standard output is given nothing after a write
+// that failed, so it holds the start of the text; a run that wrote to it
+// closes it once, at the end, and a run that did not leaves it alone.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -56,11 +59,22 @@ void run_one_view(const bindlist::ViewRow& row, const std::uint8_t* data, std::s
         platform.allocation_fails = true;
     }
     const bool output_fails = (script & 0xE0) == 0xE0;
+    const bool output_fails_once = (script & 0xE0) == 0xC0;
+    const bool close_fails = (script & 0xE0) == 0xA0;
     if (output_fails) {
         // Every write fails after the report's banner; a view's from its
         // first.
         platform.out_error = 28;
         platform.out_fails_from_write = row.banner ? 2 : 1;
+    }
+    if (output_fails_once) {
+        // The second write fails, and the system would take the ones after.
+        platform.out_error = 11;
+        platform.out_fails_from_write = 2;
+        platform.out_fails_once = true;
+    }
+    if (close_fails) {
+        platform.close_error = 5;
     }
     std::vector<const char*> args;
     if (!row.option.empty()) {
@@ -95,20 +109,42 @@ void run_one_view(const bindlist::ViewRow& row, const std::uint8_t* data, std::s
     } else {
         require(reads.size() <= 1);
     }
-    const std::size_t err_lines = count_lines(platform.err);
-    if (status == 0) {
-        require(!output_fails);
-        require(platform.err.empty());
-        require(reads.size() == 2 && platform.allocations.size() == 1);
-        // The whole text: the banner where the view has it, then exactly what
-        // the view's printer writes of this file.
+    // Nothing reaches standard output after a write that failed, or after
+    // its close; it is closed once where it was written, else never.
+    const std::size_t writes = platform.out_sizes.size();
+    const std::size_t closes =
+        static_cast<std::size_t>(std::count(platform.calls.begin(), platform.calls.end(), "close out"));
+    require(!platform.out_used_after_failure && !platform.out_used_after_close);
+    require(closes == (writes > 0 ? 1u : 0u));
+
+    // The whole text: the banner where the view has it, then exactly what
+    // the view's printer writes of this file, which passed every test.
+    const auto whole_text = [&] {
         const KeymapHeader header =
             decode_header(std::span<const std::uint8_t, header_size>(platform.file.data(), header_size));
         const std::span<const std::uint8_t> body(platform.file.data() + header_size, body_length(header));
         testing::StringSink expected;
         row.print(expected, "fuzz.kmp", header, BindingRecords(body));
-        require(platform.out == std::string(banner) + expected.text);
-    } else if (output_fails) {
+        return std::string(banner) + expected.text;
+    };
+    const std::size_t err_lines = count_lines(platform.err);
+    if (status == 0) {
+        require(!output_fails && !close_fails && !(output_fails_once && writes >= 2));
+        require(platform.err.empty());
+        require(reads.size() == 2 && platform.allocations.size() == 1);
+        require(platform.out == whole_text());
+    } else if (platform.err.starts_with("bindlist : cannot write output (")) {
+        // A text that could not all be written: the start of it, or all of
+        // it where only the close failed, and that one line.
+        require(err_lines == 1 && (output_fails || output_fails_once || close_fails));
+        require(reads.size() == 2 && platform.allocations.size() == 1);
+        const std::string whole = whole_text();
+        require(whole.starts_with(platform.out));
+        require(platform.out.size() < whole.size() || (close_fails && !output_fails_once));
+        if (output_fails_once) {
+            require(writes == 2 && platform.out.size() == platform.out_sizes[0]);
+        }
+    } else if (output_fails || output_fails_once) {
         // Standard output takes nothing after its first write: the one line
         // left is on standard error, or was lost with the rest of standard
         // output.

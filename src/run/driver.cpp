@@ -34,14 +34,35 @@ constexpr std::string_view banner_line = banner.substr(0, banner.size() - 1);
 // After the banner's line, for --version.
 constexpr std::string_view licence_line = "Distributed under the MIT License.\n";
 
-// Standard output as the report sees it, remembering the first write that
-// failed so that the run cannot end as a success after losing text.
+// Standard output as the report sees it. It remembers the first write that
+// failed, so that the run cannot end as a success after losing text, and
+// from then on hands nothing more to the system: what reached the file is
+// the start of the text, cut where it failed, never the text with a hole in
+// it. A stream the run wrote to is closed at its end, since a system may
+// report a failed write only then.
 class StandardOutput final : public TextSink {
 public:
     explicit StandardOutput(Platform& platform) : platform_(platform) {}
 
-    void write(std::string_view text) override { note(platform_.write_out(text)); }
-    void flush() { note(platform_.flush_out()); }
+    void write(std::string_view text) override {
+        if (first_error_ == 0) {
+            written_ = true;
+            note(platform_.write_out(text));
+        }
+    }
+    void flush() {
+        if (first_error_ == 0) {
+            note(platform_.flush_out());
+        }
+    }
+    // After a flush; a stream that was never written stays as it is, so a
+    // run with only standard error to say tells nothing of standard output.
+    void close() {
+        if (written_) {
+            written_ = false;
+            note(platform_.close_out());
+        }
+    }
     int first_error() const { return first_error_; }
 
 private:
@@ -53,6 +74,7 @@ private:
 
     Platform& platform_;
     int first_error_ = 0;
+    bool written_ = false;
 };
 
 class Run {
@@ -65,10 +87,12 @@ private:
     // The report, or a view, of the key-map file at `path`.
     int show(View view, const char* path);
 
-    // An error line on standard output, after which the run ends.
+    // An error line on standard output, after which the run ends. The line
+    // is the run's one message, whatever became of standard output.
     int fail_on_out(std::string_view line) {
         out_.write(line);
         out_.flush();
+        out_.close();
         return 1;
     }
 
@@ -76,6 +100,7 @@ private:
     // both reach one file the banner stands before the error.
     int fail_on_err(std::string_view line) {
         out_.flush();
+        out_.close();
         platform_.write_err(line);
         return 1;
     }
@@ -98,6 +123,7 @@ private:
     // only where all of it went out.
     int finish() {
         out_.flush();
+        out_.close();
         if (out_.first_error() != 0) {
             platform_.write_err("bindlist : cannot write output (" + std::to_string(out_.first_error()) + ")\n");
             return 1;

@@ -25,6 +25,9 @@ public:
     // took less than it was given).
     int write(std::string_view text);
     int flush();
+    // Closes the stream; gives 0, or the errno of the failed close. Nothing
+    // may be written to it after.
+    int close();
 
     // Each '\n' goes out as one LF from now on. A POSIX stream writes it so
     // already; a Windows file or pipe is put into binary mode, where a text

@@ -31,6 +31,10 @@ public:
     // Standard output; each gives 0, or the errno of the failed write.
     virtual int write_out(std::string_view text) = 0;
     virtual int flush_out() = 0;
+    // Closes standard output, after which nothing more is written to it;
+    // gives 0, or the errno of the failed close: a system may keep a write's
+    // failure until then (a network file system, a full quota).
+    virtual int close_out() = 0;
     // From now on standard output keeps each '\n' as one LF, where a text
     // stream writes the system's line end (CR LF on Windows): a view's
     // bytes are the same on every system. Asked before anything is written.

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
-// Writing text to a stdio stream and learning whether it all went out, as
-// both systems do it for a file or a pipe.
+// Writing text to a stdio stream and learning whether it all went out, and
+// closing it, as both systems do it for a file or a pipe.
 namespace bindlist {
 
 // Gives 0, or the errno of the failed write.
@@ -26,6 +26,15 @@ inline int flush_stream(std::FILE* stream) {
         return errno != 0 ? errno : EIO;
     }
     return std::ferror(stream) != 0 ? EIO : 0;
+}
+
+// Gives 0, or the errno of the failed close; the stream is gone either way.
+inline int close_stream(std::FILE* stream) {
+    errno = 0;
+    if (std::fclose(stream) != 0) {
+        return errno != 0 ? errno : EIO;
+    }
+    return 0;
 }
 
 }  // namespace bindlist

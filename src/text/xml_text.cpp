@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "text/utf8_text.hpp"
 
@@ -50,6 +51,13 @@ bool allowed_in_xml(std::uint32_t code) {
     return code != 0xFFFE && code != 0xFFFF;
 }
 
+// DEL and the C1 controls, which XML holds but a terminal acts on: a
+// document shown on one carries them as character references.
+std::string character_reference(std::uint32_t code) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    return std::string("&#x") + digits[(code >> 4) & 0xF] + digits[code & 0xF] + ';';
+}
+
 }  // namespace
 
 std::string xml_text(std::string_view bytes) {
@@ -70,6 +78,8 @@ std::string xml_text(std::string_view bytes) {
         const std::string_view named = decoded->length == 1 ? entity(bytes[0]) : std::string_view();
         if (!named.empty()) {
             text += named;
+        } else if (is_control_character(decoded->code)) {
+            text += character_reference(decoded->code);
         } else {
             text.append(bytes.substr(0, decoded->length));
         }

@@ -8,8 +8,10 @@
 #            --expect PREFIX --status N [--stdout MODE] [--unprivileged]
 #            -- ARGS...
 #   (the options in common.sh). --stdout is file (default), full
-#   (/dev/full), closed, or pipe (a pipe whose reader leaves after one byte);
-#   with full, closed and pipe only standard error and the status count.
+#   (/dev/full), closed, pipe (a pipe whose reader leaves after one byte), or
+#   pipe-sigpipe-ignored (the same, with SIGPIPE ignored, as trap '' PIPE
+#   leaves it); with full, closed and the pipes only standard error and the
+#   status count.
 #   --unprivileged runs in a scratch folder that holds denied.kmp, a file its
 #   user may not read; as root, bindlist runs there as the user nobody, since
 #   root may read anything. A missing PREFIX.stdout or PREFIX.stderr fails
@@ -101,6 +103,12 @@ pipe)
     env --default-signal=PIPE "${emulator[@]}" "$binary" "${args[@]}" 2>"$scratch/err" </dev/null |
         head -c 1 >/dev/null
     check_status "standard output into a pipe whose reader has gone:" "${PIPESTATUS[0]}"
+    compare "standard error" "$scratch/want.err" "$scratch/err"
+    ;;
+pipe-sigpipe-ignored)
+    env --ignore-signal=PIPE "${emulator[@]}" "$binary" "${args[@]}" 2>"$scratch/err" </dev/null |
+        head -c 1 >/dev/null
+    check_status "standard output into a pipe whose reader has gone, SIGPIPE ignored:" "${PIPESTATUS[0]}"
     compare "standard error" "$scratch/want.err" "$scratch/err"
     ;;
 *)

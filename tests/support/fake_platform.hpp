@@ -33,11 +33,19 @@ public:
     int out_fails_from_write = 0;
     bool out_fails_once = false;
     int flush_error = 0;
+    int close_error = 0;
     bool out_terminal = false;
     bool err_terminal = false;
 
     std::string out;
     std::string err;
+    // The length of each write handed to standard output, failed or not.
+    std::vector<std::size_t> out_sizes;
+    // Set by a write, flush or close of standard output after one that
+    // failed, or after the close: what the system would have been given
+    // there.
+    bool out_used_after_failure = false;
+    bool out_used_after_close = false;
     std::vector<std::string> calls;
     std::vector<std::size_t> allocations;
     int read_requests = 0;
@@ -84,9 +92,12 @@ public:
 
     int write_out(std::string_view text) override {
         calls.emplace_back("out");
+        note_use();
+        out_sizes.push_back(text.size());
         ++out_writes_;
         const bool fails = out_fails_once ? out_writes_ == out_fails_from_write : out_writes_ >= out_fails_from_write;
         if (out_error != 0 && fails) {
+            out_failed_ = true;
             return out_error;
         }
         out.append(text);
@@ -95,7 +106,16 @@ public:
 
     int flush_out() override {
         calls.emplace_back("flush");
+        note_use();
+        out_failed_ = out_failed_ || flush_error != 0;
         return flush_error;
+    }
+
+    int close_out() override {
+        calls.emplace_back("close out");
+        out_used_after_close = out_used_after_close || out_closed_;
+        out_closed_ = true;
+        return close_error;
     }
 
     void use_raw_line_ends() override { calls.emplace_back("raw line ends"); }
@@ -109,8 +129,15 @@ public:
     bool err_is_terminal() override { return err_terminal; }
 
 private:
+    void note_use() {
+        out_used_after_failure = out_used_after_failure || out_failed_;
+        out_used_after_close = out_used_after_close || out_closed_;
+    }
+
     std::size_t position_ = 0;
     int out_writes_ = 0;
+    bool out_failed_ = false;
+    bool out_closed_ = false;
     std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
 };
 

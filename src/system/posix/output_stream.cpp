@@ -17,6 +17,10 @@ int OutputStream::flush() {
     return flush_stream(stream_);
 }
 
+int OutputStream::close() {
+    return close_stream(stream_);
+}
+
 void OutputStream::use_raw_line_ends() {}
 
 }  // namespace bindlist

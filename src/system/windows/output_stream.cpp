@@ -97,6 +97,14 @@ void OutputStream::use_raw_line_ends() {
     }
 }
 
+// A console's writes went through as they came, and a stream that the
+// platform left unbuffered holds no text that the close would write, so no
+// gone reader is met here. The C runtime keeps the handle open where
+// standard error shares it.
+int OutputStream::close() {
+    return close_stream(stream_);
+}
+
 int OutputStream::flush() {
     // A console is written through at once; only a stream holds text back.
     if (console_ != nullptr) {

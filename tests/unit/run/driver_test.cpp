@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "run/usage_text.hpp"
@@ -35,10 +37,26 @@ std::vector<std::uint8_t> valid_file(unsigned records) {
     return file;
 }
 
-// Standard output was flushed right before the first write to standard error.
+// Standard output was flushed and closed right before the first write to
+// standard error.
 bool flushed_before_first_err(const FakePlatform& platform) {
     const auto at = std::find(platform.calls.begin(), platform.calls.end(), "err");
-    return at != platform.calls.begin() && at != platform.calls.end() && *(at - 1) == "flush";
+    return at - platform.calls.begin() >= 2 && at != platform.calls.end() && *(at - 2) == "flush" &&
+           *(at - 1) == "close out";
+}
+
+std::size_t count_calls(const FakePlatform& platform, std::string_view call) {
+    return static_cast<std::size_t>(std::count(platform.calls.begin(), platform.calls.end(), call));
+}
+
+// The command line that asks for a view of `path`.
+std::vector<const char*> view_args(const ViewRow& row, const char* path) {
+    std::vector<const char*> args;
+    if (!row.option.empty()) {
+        args.push_back(row.option.data());
+    }
+    args.push_back(path);
+    return args;
 }
 
 TEST(Driver, UsageUnlessExactlyOneArgument) {
@@ -156,12 +174,12 @@ TEST(Driver, ValidFileTakesTwoReadsAndOneExactAllocation) {
     const std::vector<std::string> file_calls = {"open k.kmp", "length", "read 18", "allocate 30", "read 30", "close"};
     std::vector<std::string> seen;
     std::copy_if(platform.calls.begin(), platform.calls.end(), std::back_inserter(seen),
-                 [](const std::string& call) { return call != "out" && call != "flush"; });
+                 [](const std::string& call) { return call != "out" && call != "flush" && call != "close out"; });
     EXPECT_EQ(seen, file_calls);
     EXPECT_EQ(platform.out.substr(0, 31), banner);
     EXPECT_NE(platform.out.find("Key mapping file k.kmp\n"), std::string::npos);
     EXPECT_EQ(platform.err, "");
-    EXPECT_EQ(platform.calls.back(), "flush");
+    EXPECT_EQ(platform.calls.back(), "close out");
 }
 
 TEST(Driver, EmptyBodyIsAValidAllocation) {
@@ -199,36 +217,138 @@ TEST(Driver, FailedWriteIsNotSuccess) {
     }
 }
 
-TEST(Driver, WriteThatFailsOnceIsNotSuccess) {
-    // A moment of full disk, or EAGAIN on a pipe: the writes after it go
-    // through, the report has lost a chunk all the same.
-    FakePlatform platform;
-    platform.file = valid_file(1200);
-    platform.out_error = 11;
-    platform.out_fails_from_write = 2;
-    platform.out_fails_once = true;
-    EXPECT_EQ(run(platform, {"k.kmp"}), 1);
-    EXPECT_EQ(platform.err, "bindlist : cannot write output (11)\n");
-    EXPECT_GT(std::count(platform.calls.begin(), platform.calls.end(), "out"), 2);
+// A write that fails at the first, a middle or the last chunk of each view,
+// on a system that would take the writes after it (a moment of full disk,
+// EAGAIN on a pipe): the run hands nothing more to standard output, so what
+// arrived is the whole text cut where the write failed, never the text with
+// a hole in it; the run says so and ends with 1.
+TEST(DriverView, NothingIsWrittenAfterAFailedWrite) {
+    for (const ViewRow& row : view_table) {
+        const std::vector<const char*> args = view_args(row, "k.kmp");
+        FakePlatform whole;
+        whole.file = valid_file(2000);
+        ASSERT_EQ(run(whole, args), 0) << row.name;
+        const int writes = static_cast<int>(whole.out_sizes.size());
+        ASSERT_GE(writes, 3) << row.name << " goes out in a first, a middle and a last write";
+        for (const int failing : {1, (writes + 1) / 2, writes}) {
+            FakePlatform platform;
+            platform.file = whole.file;
+            platform.out_error = 11;
+            platform.out_fails_from_write = failing;
+            platform.out_fails_once = true;
+            EXPECT_EQ(run(platform, args), 1) << row.name << ' ' << failing;
+            EXPECT_EQ(platform.err, "bindlist : cannot write output (11)\n") << row.name << ' ' << failing;
+            EXPECT_EQ(platform.out_sizes.size(), static_cast<std::size_t>(failing))
+                << row.name << ": no write after the failed one, " << failing;
+            EXPECT_FALSE(platform.out_used_after_failure) << row.name << ' ' << failing;
+            std::size_t arrived = 0;
+            for (int i = 0; i + 1 < failing; ++i) {
+                arrived += whole.out_sizes[static_cast<std::size_t>(i)];
+            }
+            EXPECT_EQ(platform.out.size(), arrived) << row.name << ' ' << failing;
+            EXPECT_TRUE(whole.out.starts_with(platform.out))
+                << row.name << ' ' << failing << ": the " << platform.out.size()
+                << " bytes written are not the start of the text";
+            // Closed once, and the message last.
+            EXPECT_EQ(count_calls(platform, "close out"), 1u) << row.name << ' ' << failing;
+            EXPECT_EQ(platform.calls.back(), "err") << row.name << ' ' << failing;
+        }
+    }
+}
+
+// A failure that the system keeps until the close (a network file system, a
+// full quota) is a failed write: the whole text was handed over, and the run
+// is still no success. Every view, --help and --version; each run that
+// succeeds closes standard output once, as its last call.
+TEST(Driver, CloseThatFailsIsNotSuccess) {
+    std::vector<std::pair<std::string, std::vector<const char*>>> command_lines = {{"--help", {"--help"}},
+                                                                                   {"--version", {"--version"}}};
+    for (const ViewRow& row : view_table) {
+        command_lines.emplace_back(row.name, view_args(row, "k.kmp"));
+    }
+    for (const auto& [what, args] : command_lines) {
+        FakePlatform whole;
+        whole.file = valid_file(3);
+        EXPECT_EQ(run(whole, args), 0) << what;
+        EXPECT_EQ(count_calls(whole, "close out"), 1u) << what;
+        EXPECT_EQ(whole.calls.back(), "close out") << what;
+
+        FakePlatform platform;
+        platform.file = valid_file(3);
+        platform.close_error = 5;
+        EXPECT_EQ(run(platform, args), 1) << what;
+        EXPECT_EQ(platform.err, "bindlist : cannot write output (5)\n") << what;
+        EXPECT_EQ(platform.out, whole.out) << what;
+        EXPECT_FALSE(platform.out_used_after_close) << what;
+    }
 }
 
 TEST(Driver, FirstWriteErrorIsTheOneReported) {
-    FakePlatform platform;
-    platform.file = valid_file(2);
-    platform.out_error = 9;
-    platform.out_fails_from_write = 1;
-    platform.flush_error = 28;
-    EXPECT_EQ(run(platform, {"k.kmp"}), 1);
-    EXPECT_EQ(platform.err, "bindlist : cannot write output (9)\n");
+    struct Case {
+        const char* why;
+        int fails_from_write;
+        int flush_error;
+    };
+    // The close fails as well, and is not the failure reported.
+    const Case cases[] = {
+        {"every write fails", 1, 28},
+        {"the report's first chunk fails", 2, 28},
+        {"only the flush fails", 0, 9},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.file = valid_file(2);
+        platform.out_error = 9;
+        platform.out_fails_from_write = c.fails_from_write;
+        platform.flush_error = c.flush_error;
+        platform.close_error = 5;
+        EXPECT_EQ(run(platform, {"k.kmp"}), 1) << c.why;
+        EXPECT_EQ(platform.err, "bindlist : cannot write output (9)\n") << c.why;
+    }
 }
 
+// A run that fails for its own reason says that alone, whatever becomes of
+// standard output: what it wrote there (the banner, and for the report a
+// message about the file) is closed, and a failure of the writes or of the
+// close adds nothing.
 TEST(Driver, FailingRunKeepsItsOneMessage) {
-    FakePlatform platform;
-    platform.open_error = 2;
-    platform.out_error = 28;
-    platform.out_fails_from_write = 1;
-    EXPECT_EQ(run(platform, {"gone.kmp"}), 1);
-    EXPECT_EQ(platform.err, "bindlist : cannot open 'gone.kmp' (2)\n");
+    struct Case {
+        const char* why;
+        std::vector<const char*> args;
+        std::function<void(FakePlatform&)> script;
+        std::string out;
+        std::string err;
+    };
+    const auto none = [](FakePlatform&) {};
+    const std::string invalid_header = std::string(banner) + "Invalid file header\n";
+    const Case cases[] = {
+        {"usage", {}, none, banner, std::string(usage_line)},
+        {"unknown option", {"--jsn", "k.kmp"}, none, banner, "bindlist : unknown option '--jsn'\n"},
+        {"open",
+         {"gone.kmp"},
+         [](FakePlatform& p) { p.open_error = 2; },
+         banner,
+         "bindlist : cannot open 'gone.kmp' (2)\n"},
+        {"memory", {"k.kmp"}, [](FakePlatform& p) { p.allocation_fails = true; }, banner, "Insufficient memory\n"},
+        {"invalid header", {"k.kmp"}, [](FakePlatform& p) { p.file.pop_back(); }, invalid_header, ""},
+    };
+    for (const Case& c : cases) {
+        for (const bool writes_fail : {false, true}) {
+            FakePlatform platform;
+            platform.file = valid_file(3);
+            c.script(platform);
+            platform.close_error = 5;
+            if (writes_fail) {
+                platform.out_error = 28;
+                platform.out_fails_from_write = 1;
+            }
+            EXPECT_EQ(run(platform, c.args), 1) << c.why;
+            EXPECT_EQ(platform.out, writes_fail ? "" : c.out) << c.why;
+            EXPECT_EQ(platform.err, c.err) << c.why;
+            EXPECT_EQ(count_calls(platform, "close out"), 1u) << c.why;
+            EXPECT_FALSE(platform.out_used_after_close) << c.why;
+        }
+    }
 }
 
 TEST(Driver, HelpAndVersionOnStandardOutput) {
@@ -341,7 +461,8 @@ TEST(DriverView, DocumentWithoutBanner) {
         }
         const std::vector<std::uint8_t> file = valid_file(3);
         testing::StringSink expected;
-        row.print(expected, "k.kmp", decode_header(std::span<const std::uint8_t, header_size>(file.data(), header_size)),
+        row.print(expected, "k.kmp",
+                  decode_header(std::span<const std::uint8_t, header_size>(file.data(), header_size)),
                   BindingRecords(std::span<const std::uint8_t>(file).subspan(header_size)));
         for (const std::vector<const char*>& args :
              {std::vector<const char*>{row.option.data(), "k.kmp"}, {row.option.data(), "--", "k.kmp"}}) {
@@ -407,10 +528,7 @@ TEST(DriverView, EveryFailureOnStandardErrorAndNothingOnStandardOutput) {
     const auto none = [](FakePlatform&) {};
     const Case cases[] = {
         {"a path too many", {"--json", "a.kmp", "b.kmp"}, none, std::string(usage_line)},
-        {"two paths after --",
-         {"--json", "--", "a.kmp", "b.kmp"},
-         none,
-         std::string(usage_line)},
+        {"two paths after --", {"--json", "--", "a.kmp", "b.kmp"}, none, std::string(usage_line)},
         {"open",
          {"--json", "k.kmp"},
          [](FakePlatform& p) { p.open_error = 2; },
@@ -447,6 +565,9 @@ TEST(DriverView, EveryFailureOnStandardErrorAndNothingOnStandardOutput) {
             EXPECT_EQ(run(platform, args), 1) << option << ' ' << c.why;
             EXPECT_EQ(platform.out, "") << option << ' ' << c.why;
             EXPECT_FALSE(wrote_out(platform)) << option << ' ' << c.why;
+            // Nor closed: a closed or broken standard output, never written,
+            // adds no message of its own.
+            EXPECT_EQ(count_calls(platform, "close out"), 0u) << option << ' ' << c.why;
             EXPECT_EQ(platform.err, c.err) << option << ' ' << c.why;
         }
     }
@@ -500,17 +621,27 @@ TEST(DriverJson, PathIsTheArgumentOnATerminalToo) {
 }
 
 // The drawing takes the path as the argument's bytes on a terminal too: its
-// own escaping keeps control characters out of the document.
+// own escaping keeps control characters out of the document, DEL and the C1
+// controls as character references.
 TEST(DriverSvg, PathIsTheArgumentOnATerminalToo) {
     for (const bool terminal : {false, true}) {
         FakePlatform platform;
         platform.file = valid_file(0);
         platform.out_terminal = terminal;
         platform.err_terminal = terminal;
-        EXPECT_EQ(run(platform, {"--svg", "k<\x1B[31m\xFF.kmp"}), 0);
-        EXPECT_NE(platform.out.find("<title>Key map k&lt;\xEF\xBF\xBD[31m\xEF\xBF\xBD.kmp</title>"),
+        EXPECT_EQ(run(platform, {"--svg", "k<\x1B[31m\xFF\x7F\xC2\x9B.kmp"}), 0);
+        EXPECT_NE(platform.out.find("<title>Key map k&lt;\xEF\xBF\xBD[31m\xEF\xBF\xBD&#x7F;&#x9B;.kmp</title>"),
                   std::string::npos)
             << platform.out;
+        // No C0 control but LF, no DEL, no C1 control in UTF-8.
+        std::string controls;
+        for (char c = 0; c < 0x20; ++c) {
+            controls += c == '\n' ? '\x7F' : c;
+        }
+        EXPECT_EQ(platform.out.find_first_of(controls), std::string::npos);
+        for (unsigned char c1 = 0x80; c1 < 0xA0; ++c1) {
+            EXPECT_EQ(platform.out.find(std::string{'\xC2', static_cast<char>(c1)}), std::string::npos) << int{c1};
+        }
     }
 }
 

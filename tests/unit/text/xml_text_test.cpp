@@ -20,9 +20,16 @@ TEST(XmlText, MarkupAndBytesThatAreNoText) {
         {"tab\tlf\ncr\r", "tab&#9;lf&#10;cr&#13;"},
         {"Ключи 鍵 🔑", "Ключи 鍵 🔑"},
         // a C0 control character, which XML 1.0 cannot hold even as a
-        // reference; DEL and C1 controls it can
+        // reference; DEL and C1 controls it can, and a terminal that shows
+        // the document then gets no character it acts on: the first and the
+        // last of them, CSI, NEL
         {std::string("a\x01z\x1B[2J", 7), std::string("a") + fffd + "z" + fffd + "[2J"},
-        {"\x7F\xC2\x85", "\x7F\xC2\x85"},
+        {"del\x7F csi\xC2\x9B"
+         "31m",
+         "del&#x7F; csi&#x9B;31m"},
+        {"\xC2\x80\xC2\x85\xC2\x9F", "&#x80;&#x85;&#x9F;"},
+        // their neighbours stay as they are: '~' and U+00A0, U+00FF
+        {"~\xC2\xA0\xC3\xBF", "~\xC2\xA0\xC3\xBF"},
         // each byte that is not part of well-formed UTF-8: a stray byte, a
         // character cut short, an overlong form, a surrogate on its own
         {"\xFF\xFE keys", std::string(fffd) + fffd + " keys"},

@@ -1,6 +1,6 @@
 // The real platform's standard output on streams that a test makes from
-// functions (glibc's fopencookie): the whole report reaches it, and a write
-// that fails once is no success.
+// functions (glibc's fopencookie): the whole report reaches it, a write that
+// fails is the last one and no success, and so is a close that fails.
 #include "system/stdio_platform.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run/driver.hpp"
@@ -18,7 +19,7 @@
 namespace bindlist {
 namespace {
 
-// A key-map file of 1,200 records, whose report takes two output chunks.
+// A key-map file of 1,200 records, whose report takes three output chunks.
 std::string write_valid_file(const std::string& name) {
     std::vector<std::uint8_t> bytes = testing::header_bytes(1200);
     for (unsigned i = 0; i < 1200; ++i) {
@@ -33,23 +34,37 @@ std::string write_valid_file(const std::string& name) {
 
 // A stream that keeps what reaches it; its n-th write to the system fails
 // with EAGAIN, as a non-blocking pipe that is full does, and the writes after
-// it go through.
+// it would go through. Its close fails with `close_error` where that is set,
+// as a network file system's may.
 struct FlakyStream {
     std::string text;
     int writes = 0;
     int fails_at = 0;  // 0: none fails
+    int close_error = 0;
+    bool closed = false;
 };
 
 FILE* open_flaky(FlakyStream& stream) {
     cookie_io_functions_t io{};
     io.write = [](void* cookie, const char* data, std::size_t size) -> ssize_t {
         auto& s = *static_cast<FlakyStream*>(cookie);
+        // A failed write gives 0: glibc takes a negative count for a huge
+        // one.
         if (++s.writes == s.fails_at) {
             errno = EAGAIN;
-            return -1;
+            return 0;
         }
         s.text.append(data, size);
         return static_cast<ssize_t>(size);
+    };
+    io.close = [](void* cookie) -> int {
+        auto& s = *static_cast<FlakyStream*>(cookie);
+        s.closed = true;
+        if (s.close_error != 0) {
+            errno = s.close_error;
+            return -1;
+        }
+        return 0;
     };
     return fopencookie(&stream, "w", io);
 }
@@ -60,9 +75,11 @@ struct RunOnStreams {
     FlakyStream err;
 };
 
-RunOnStreams run_with_output_failing_at(int write, const std::string& path) {
+// Standard output, which the run wrote to, is closed by the run itself.
+RunOnStreams run_on_flaky_output(const std::string& path, int fails_at, int close_error = 0) {
     RunOnStreams run;
-    run.out.fails_at = write;
+    run.out.fails_at = fails_at;
+    run.out.close_error = close_error;
     FILE* out = open_flaky(run.out);
     FILE* err = open_flaky(run.err);
     {
@@ -70,30 +87,62 @@ RunOnStreams run_with_output_failing_at(int write, const std::string& path) {
         const std::vector<const char*> args = {path.c_str()};
         run.status = run_bindlist(platform, args);
     }
-    std::fclose(out);
+    if (!run.out.closed) {
+        std::fclose(out);
+    }
     std::fclose(err);
     return run;
 }
 
+constexpr std::string_view banner = "XOL bindlist utility 1.00.000\n\n";
+
 TEST(StdioPlatform, WholeReportReachesStandardOutput) {
     const std::string path = write_valid_file("bindlist_stdio_whole.kmp");
-    const RunOnStreams run = run_with_output_failing_at(0, path);
+    const RunOnStreams run = run_on_flaky_output(path, 0);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err.text, "");
-    EXPECT_TRUE(run.out.text.starts_with("XOL bindlist utility 1.00.000\n\nKey mapping file "));
+    EXPECT_TRUE(run.out.text.starts_with(std::string(banner) + "Key mapping file "));
     // The banner, the header block around the path, and 1,200 entries of 58
     // and 52 characters.
     EXPECT_EQ(run.out.text.size(), 31 + 17 + path.size() + 65 + 1200u * (58 + 52));
-    EXPECT_GT(run.out.writes, 1);
+    // The banner, then the report's three chunks of at most 64 KiB, each in
+    // one write.
+    EXPECT_EQ(run.out.writes, 4);
+    EXPECT_TRUE(run.out.closed);
     std::remove(path.c_str());
 }
 
-TEST(StdioPlatform, WriteThatFailsOnceIsNotSuccess) {
+// The write that fails is the last the system is asked for: the stream
+// holds nothing back that its close could send after it, and what reached
+// it is the start of the report.
+TEST(StdioPlatform, NothingIsWrittenAfterAFailedWrite) {
     const std::string path = write_valid_file("bindlist_stdio_flaky.kmp");
-    const RunOnStreams run = run_with_output_failing_at(1, path);
+    const std::string whole = run_on_flaky_output(path, 0).out.text;
+    for (const int fails_at : {1, 2, 4}) {
+        const RunOnStreams run = run_on_flaky_output(path, fails_at);
+        EXPECT_EQ(run.status, 1) << fails_at;
+        EXPECT_EQ(run.err.text, "bindlist : cannot write output (11)\n") << fails_at;
+        EXPECT_EQ(run.out.writes, fails_at) << "no write after the failed one";
+        EXPECT_TRUE(run.out.closed) << fails_at;
+        EXPECT_LT(run.out.text.size(), whole.size()) << fails_at;
+        EXPECT_TRUE(whole.starts_with(run.out.text)) << fails_at;
+        EXPECT_EQ(run.out.text.empty(), fails_at == 1) << fails_at;
+    }
+    std::remove(path.c_str());
+}
+
+// A close that fails is a failed write: the report all went out, and the
+// run is still no success.
+TEST(StdioPlatform, CloseThatFailsIsNotSuccess) {
+    const std::string path = write_valid_file("bindlist_stdio_close.kmp");
+    const std::string whole = run_on_flaky_output(path, 0).out.text;
+    const RunOnStreams run = run_on_flaky_output(path, 0, EIO);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.text, "bindlist : cannot write output (11)\n");
-    EXPECT_GT(run.out.writes, 1) << "the writes after the failed one went through";
+    EXPECT_EQ(run.err.text, "bindlist : cannot write output (5)\n");
+    EXPECT_EQ(run.out.text, whole);
+    // A write that failed before keeps its own number.
+    const RunOnStreams both = run_on_flaky_output(path, 2, EIO);
+    EXPECT_EQ(both.err.text, "bindlist : cannot write output (11)\n");
     std::remove(path.c_str());
 }
 
