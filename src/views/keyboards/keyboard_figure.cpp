@@ -53,6 +53,23 @@ constexpr int legend_width(int key_width) {
 
 }  // namespace cap
 
+// The last line of a prefix key's words: the layer that it opens.
+constexpr std::array<std::string_view, layer_count> layer_words = {
+    "", "ESC layer", "Ctrl-B layer", "Ctrl-F layer", "Ctrl-X layer",
+};
+static_assert(
+    [] {
+        for (const LayerInfo& info : layers) {
+            const std::string_view words = layer_words[layer_index(info.layer)];
+            if (info.prefix_bit != 0 &&
+                (words.size() != info.name.size() + 6 || !words.starts_with(info.name) || !words.ends_with(" layer"))) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "each prefix's layer named as the layers name it");
+
 constexpr std::size_t slot_index(Slot slot) {
     return static_cast<std::size_t>(slot);
 }
@@ -268,17 +285,9 @@ void write_key(SvgWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, cons
         case KeyRole::prefix: {
             // "pressed first, opens ESC layer", or where nothing is bound
             // after it, "pressed first; none bound after".
-            std::array<char, 16> layer_words{};
-            const std::string_view name = view.opens->name;
-            std::size_t size = 0;
-            for (const char c : name) {
-                layer_words[size++] = c;
-            }
-            for (const char c : std::string_view(" layer")) {
-                layer_words[size++] = c;
-            }
             const std::array<std::string_view, 3> words =
-                opens_drawn ? std::array<std::string_view, 3>{"pressed", "first, opens", {layer_words.data(), size}}
+                opens_drawn ? std::array<std::string_view, 3>{"pressed", "first, opens",
+                                                              layer_words[layer_index(view.opens->layer)]}
                             : std::array<std::string_view, 3>{"pressed", "first; none", "bound after"};
             write_lines(svg, "px", width, height, cap::small_font, cap::small_pitch, words.data(), words.size(), false);
             break;
