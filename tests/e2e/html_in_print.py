@@ -130,7 +130,7 @@ class Document:
                 self.keyboards.append(html.unescape(block.group(2)))
         self.stops = [html.unescape(t) for t in re.findall(r"<h[23]>([^<]*)</h[23]>", text)]
         self.names = set()
-        for cell in re.findall(r'class="(?:k|c|c m)">([^<]*)</', text):
+        for cell in re.findall(r'class="(?:k|c|c m)">([^<\n]*)', text):
             self.names.add(html.unescape(cell))
         # The words of the sections' headings and of the lines under them.
         self.intro_words = set()

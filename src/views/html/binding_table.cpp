@@ -33,28 +33,30 @@ char* put_flag_words(char* at, std::uint8_t flags) {
 constexpr std::size_t row_room =
     160 + xml_name_room(key_name_max_length) + xml_name_room(command_name_max_length) + flags_text_length + 2 * 6;
 
+// A row, its end tags left out, as HTML allows: a sheet has up to 32,767 of
+// them.
 char* put_row(char* at, const BindingRecord& record, std::size_t number) {
     at = put(at, "<tr id=\"b");
     at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
     at = put(at, "\"><td>");
     at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
-    at = put(at, "</td><td class=\"k\">");
+    at = put(at, "<td class=\"k\">");
     at = put(at, escaped_key_name(record.key_code));
-    at = put(at, "</td><td>");
+    at = put(at, "<td>");
     at = fixed_format::put_hex4(at, record.key_code);
-    at = put(at, "</td><td>");
+    at = put(at, "<td>");
     at = fixed_format::put_hex2(at, record.flags);
-    at = put(at, "</td><td>");
+    at = put(at, "<td>");
     at = put_flag_words(at, record.flags);
     if (record.command_id == 0) {
-        return put(at, "</td><td></td><td></td><td></td></tr>\n");
+        return put(at, "<td><td><td>\n");
     }
     const bool on_menu = record.on_menu != 0;
-    at = put(at, on_menu ? "</td><td class=\"c m\">" : "</td><td class=\"c\">");
+    at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
     at = put(at, escaped_command_name(record.command_id));
-    at = put(at, "</td><td>");
+    at = put(at, "<td>");
     at = fixed_format::put_decimal(at, record.command_id);
-    return put(at, on_menu ? "</td><td>on menu</td></tr>\n" : "</td><td></td></tr>\n");
+    return put(at, on_menu ? "<td>on menu\n" : "<td>\n");
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ void write_command_index(HtmlWriter& html, const BindingRecords& records, const 
             }
             out.advance_to(cursor);
         }
-        html << "</td></tr>\n";
+        html << "\n";
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
 }

@@ -24,31 +24,32 @@ char* put_record_link(char* at, std::size_t number) {
     return put(at, "</a>");
 }
 
+// A row, its end tags left out, as HTML allows.
 char* put_row(char* at, const BindingRecord& record, std::size_t number, Unshown why, std::size_t first) {
     at = put(at, "<tr id=\"u");
     at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
     at = put(at, "\"><td>");
     at = put_record_link(at, number);
-    at = put(at, "</td><td class=\"k\">");
+    at = put(at, "<td class=\"k\">");
     at = put(at, escaped_key_name(record.key_code));
-    at = put(at, "</td><td>");
+    at = put(at, "<td>");
     at = fixed_format::put_hex4(at, record.key_code);
     if (record.command_id == 0) {
-        at = put(at, "</td><td></td><td></td><td></td><td>");
+        at = put(at, "<td><td><td><td>");
     } else {
         const bool on_menu = record.on_menu != 0;
-        at = put(at, on_menu ? "</td><td class=\"c m\">" : "</td><td class=\"c\">");
+        at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
         at = put(at, escaped_command_name(record.command_id));
-        at = put(at, "</td><td>");
+        at = put(at, "<td>");
         at = fixed_format::put_decimal(at, record.command_id);
-        at = put(at, on_menu ? "</td><td>on menu</td><td>" : "</td><td></td><td>");
+        at = put(at, on_menu ? "<td>on menu<td>" : "<td><td>");
     }
     at = put(at, unshown_reason(why));
     if (why == Unshown::repeat) {
         at = put(at, " of ");
         at = put_record_link(at, first);
     }
-    return put(at, "</td></tr>\n");
+    return put(at, "\n");
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(HtmlSheet, IndexLinksEachKeyToItsKeyboardOrToWhyNoKeyboardShowsIt) {
         "<tr><td><span class=\"c\">FileSave</span> (2100): "
         "<a class=\"k\" href=\"#keyboard-ctrl-x-plain\">Ctrl-X S</a>, <a class=\"k\" href=\"#u2\">Unknown (0000)</a>, "
         "<a class=\"k\" href=\"#u3\">Ctrl-X S</a>, <a class=\"k\" href=\"#keyboard-esc-shift\">ESC &lt;</a>"
-        "</td></tr>");
+        "");
     // Each keyboard that the index links to is in the document under that
     // id, and so is each prefix key's layer.
     EXPECT_NE(html.find("<svg class=\"keyboard\" id=\"keyboard-ctrl-x-plain\""), std::string::npos);
@@ -140,10 +140,9 @@ TEST(HtmlSheet, TableHoldsEveryRecordInFileOrderWithTheReportsFields) {
                                                        "5Ctrl-B >083E08Copy1300on menu",
                                                    }));
     // A record without a command says nothing of the menu, whatever its byte.
-    EXPECT_NE(html.find("<tr id=\"b3\"><td>3</td><td class=\"k\">Unknown</td><td>0000</td><td>F8</td><td></td>"
-                        "<td></td><td></td><td></td></tr>"),
+    EXPECT_NE(html.find("<tr id=\"b3\"><td>3<td class=\"k\">Unknown<td>0000<td>F8<td><td><td><td>\n"),
               std::string::npos);
-    EXPECT_NE(html.find("<td class=\"c m\">Copy</td><td>1300</td><td>on menu</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"c m\">Copy<td>1300<td>on menu\n"), std::string::npos);
 }
 
 TEST(HtmlSheet, ListsTheRecordsNoKeyboardShowsWithWhy) {
@@ -160,8 +159,8 @@ TEST(HtmlSheet, ListsTheRecordsNoKeyboardShowsWithWhy) {
                                                    }));
     EXPECT_NE(html.find("<p>4 records that no keyboard shows, in file order, each with why: <b>unnamed</b>"),
               std::string::npos);
-    EXPECT_NE(html.find("<td>repeat of <a href=\"#b1\">1</a></td>"), std::string::npos);
-    EXPECT_NE(html.find("<tr id=\"u1\"><td><a href=\"#b1\">1</a></td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>repeat of <a href=\"#b1\">1</a>\n"), std::string::npos);
+    EXPECT_NE(html.find("<tr id=\"u1\"><td><a href=\"#b1\">1</a><td"), std::string::npos);
 }
 
 TEST(HtmlSheet, EveryNameStandsWholeInOneElementThatKeepsItOnOneLine) {
@@ -176,12 +175,12 @@ TEST(HtmlSheet, EveryNameStandsWholeInOneElementThatKeepsItOnOneLine) {
     for (const KeyNameRow& row : key_name_table) {
         const std::string escaped = std::regex_replace(
             std::regex_replace(std::string(row.name), std::regex("<"), "&lt;"), std::regex(">"), "&gt;");
-        EXPECT_NE(html.find("<td class=\"k\">" + escaped + "</td>"), std::string::npos) << row.name;
+        EXPECT_NE(html.find("<td class=\"k\">" + escaped + "<td>"), std::string::npos) << row.name;
         EXPECT_NE(html.find("\">" + escaped + "</a>"), std::string::npos) << row.name;
     }
     for (const CommandNameRow& row : command_name_table) {
         EXPECT_NE(html.find("\">" + std::string(row.name) + "</span> ("), std::string::npos) << row.name;
-        EXPECT_NE(html.find("<td class=\"c\">" + std::string(row.name) + "</td>"), std::string::npos) << row.name;
+        EXPECT_NE(html.find("<td class=\"c\">" + std::string(row.name) + "<td>"), std::string::npos) << row.name;
     }
 }
 
@@ -242,7 +241,7 @@ TEST(HtmlSheet, LargestFileWithTheWidestNumbers) {
         records.push_back({i % 3 == 0 ? 0x023Cu : 0xE000u + i, i % 2 == 0 ? 0x8000u : 0xFFFFu, 0xFF, 1});
     }
     const std::string html = sheet(records, "keys.kmp", -32768, -32768, -32768);
-    EXPECT_NE(html.find("<tr id=\"b32767\"><td>32767</td>"), std::string::npos);
+    EXPECT_NE(html.find("<tr id=\"b32767\"><td>32767<td"), std::string::npos);
     EXPECT_NE(html.find("<tr id=\"u32767\">"), std::string::npos);
     EXPECT_TRUE(html.ends_with("</html>\n"));
 }
