@@ -49,9 +49,9 @@ inline constexpr std::array view_table{
             "without the banner; errors on standard error",
             false},
     ViewRow{View::svg, "--svg", "drawing", print_svg,
-            "a drawing of the bindings on a US keyboard,\n"
-            "one SVG document to print or open in a\n"
-            "browser; errors on standard error",
+            "one SVG document for a browser, read at\n"
+            "its own size: a US keyboard for each layer\n"
+            "and modifier; errors on standard error",
             false},
 };
 

@@ -74,8 +74,13 @@ public:
         used_ = static_cast<std::size_t>(end - chars_.data());
     }
 
-    // Text of any length; what does not fit the chunk goes straight on.
+    // Text of any length; what does not fit the chunk goes straight on. An
+    // empty text, which may have no characters behind it at all, adds
+    // nothing.
     void text(std::string_view text) {
+        if (text.empty()) {
+            return;
+        }
         if (text.size() > capacity) {
             flush();
             sink_.write(text);

@@ -3,11 +3,12 @@
 
 For the sample and for generated key maps (every named code bound at once,
 only codes without a name, repeated codes, the largest file, a header-only
-file), each document must be well-formed XML, self-contained and sized for a
-landscape page, and must show every record exactly once: each record that is
-the first of its key code, has a named key and a command, on a key of its
-layer's keyboard; every other record, in file order, in the list under the
-keyboards. The names come from the report of the same file.
+file), each document must be well-formed XML, self-contained, sized in px
+for a screen at most 1,900 px wide, its ids unique, and must show every
+record exactly once: each record that is the first of its key code, has a
+named key and a command, on a key of a keyboard of its layer; every other
+record, in file order, in the list under the keyboards, with its marks and
+the reason. The names come from the report of the same file.
 
   svg_documents.py --binary BINDLIST [--emulator CMD] --writer KMP_WRITER
                    --dir FIXTURES --sample DEFAULT_KMP
@@ -91,13 +92,22 @@ def check(label, bindlist, path, failures):
         if family.strip() not in ("sans-serif", "monospace", "serif"):
             fail(f"font family {family}")
 
-    # One landscape page of A4 and of US Letter, less half an inch a side.
-    width = float(root.get("width").removesuffix("mm"))
-    height = float(root.get("height").removesuffix("mm"))
-    if not (0 < width <= 254.0 and 0 < height <= 184.6):
-        fail(f"size {width} x {height} mm")
+    # Sized in px for a screen, at most 1,900 wide, its viewBox the same.
+    width, height = root.get("width"), root.get("height")
+    if not (width.isdigit() and height.isdigit() and 0 < int(width) <= 1900 and int(height) > 0):
+        fail(f"size {width} x {height}")
+    elif root.get("viewBox") != f"0 0 {width} {height}":
+        fail(f"viewBox {root.get('viewBox')} for {width} x {height}")
+    ids = [e.get("id") for e in root.iter() if e.get("id") is not None]
+    if len(ids) != len(set(ids)):
+        fail(f"ids used twice: {sorted({i for i in ids if ids.count(i) > 1})[:5]}")
     if not any(e.get("class") == "sheet" for e in root.iter(SVG + "rect")):
         fail("no background of its own")
+    # The marks' key and the list keep their spaces.
+    for group in root.iter(SVG + "g"):
+        if group.get("class") in ("unplaced", "drawing-key") and \
+                group.get("{http://www.w3.org/XML/1998/namespace}space") != "preserve":
+            fail(f"{group.get('class')} does not keep its spaces")
 
     # What each record should be: drawn, or listed.
     seen = set()
@@ -111,19 +121,19 @@ def check(label, bindlist, path, failures):
         else:
             listed.append(dict(record, repeat=not first))
 
-    # Drawn: each once, on a key of its layer's keyboard, its title the
-    # report's names.
+    # Drawn: each once, on a key of a keyboard of its layer, its tooltip
+    # the report's names.
     shown = {}
     for layer in root.iter(SVG + "g"):
         if layer.get("class") != "layer":
             continue
-        for binding in layer.iter(SVG + "g"):
-            if (binding.get("class") or "").split(" ")[0] != "b":
+        for key in layer.iter(SVG + "g"):
+            code = key.get("data-key-code")
+            if code is None:
                 continue
-            code = binding.get("data-key-code")
             if code in shown:
                 fail(f"{code} drawn twice")
-            shown[code] = (layer.get("data-layer"), binding.findtext(SVG + "title"))
+            shown[code] = (layer.get("data-layer"), key.findtext(SVG + "title"))
     if len(shown) != len(drawn):
         fail(f"{len(shown)} bindings drawn, {len(drawn)} expected")
     for record in drawn:
@@ -134,16 +144,20 @@ def check(label, bindlist, path, failures):
         elif got[0] != layer_of(record["name"]) or not got[1].startswith(title):
             fail(f"{record['code']} drawn as {got}, expected {layer_of(record['name'])} {title}")
 
-    # Listed: the rest, in file order.
+    # Listed: the rest, in file order, each with its marks and why.
     lines = [(e.get("data-key-code"), "".join(e.itertext()))
              for e in root.iter(SVG + "text") if e.get("class") == "u"]
     if len(lines) != len(listed):
         fail(f"{len(lines)} records listed, {len(listed)} expected")
     for (code, text), record in zip(lines, listed):
-        command = "no command" if record["id"] == 0 else f"{record['command']} ({record['id']})"
-        lead = f"{record['name']} ({record['code']})  {command}"
-        if code != record["code"] or not text.startswith(lead) or text.endswith("(repeat)") != record["repeat"]:
-            fail(f"listed {code} {text!r}, expected {lead!r}{' (repeat)' if record['repeat'] else ''}")
+        command = "" if record["id"] == 0 else f"{record['command']} ({record['id']})"
+        flags = int(record["flags"], 16)
+        marks = ("M" if record["id"] != 0 and record["menu"] else "") + "".join(
+            mark for bit, mark in ((1, "N"), (2, "A"), (4, "U")) if flags & bit) + ("+" if flags & 0xF8 else "")
+        why = "repeat" if record["repeat"] else "unnamed" if record["name"] == "Unknown" else "no command"
+        expected = " ".join(f"{record['name']} ({record['code']}) {command} {marks} {why}".split())
+        if code != record["code"] or " ".join(text.split()) != expected:
+            fail(f"listed {code} {text!r}, expected {expected!r}")
             break
 
     # The layers drawn are those with a drawn binding; the others are named.

@@ -1,14 +1,26 @@
 #!/usr/bin/env python3
-"""The drawing of the sample, rendered and measured in a real browser.
+"""Drawings rendered and measured in a real browser, at their own size.
 
-Debian's chromium, headless, lays out a copy of the document with a
-test-only script that measures what it drew: every key of each keyboard
-where a US layout puts it, every binding of the sample on the key and in the
-slot that its key name says, no text of a key outside that key or over
-another text of it, and nothing outside the sheet. A screenshot of the
-document itself, as a browser opens it, must show a drawing, not a blank.
+Debian's chromium, headless, lays out each drawing inline in a page, at its
+declared width and height (one CSS pixel to a pixel, 96 to the inch), with
+a test-only script that measures what it drew, in the light style and in
+the dark one (prefers-color-scheme: dark). For the sample, a dense map
+(every named code bound to the longest names) and a map with 4,000 records
+that no keyboard shows, it checks:
+  - every text's rendered size (its font size times its current transform's
+    scale): a command name at least 11 px, every other text at least 9 px;
+  - every text's contrast against the fill painted behind it: at least
+    4.5 : 1;
+  - every text inside its key, its list column, or the sheet; no two texts
+    overlapping;
+  - the drawing at most 1,900 px wide, and each keyboard of the same size
+    in all three drawings;
+  - every key where a US layout puts it, every binding on the keyboard and
+    the key that its key name says;
+and that a screenshot of the sample's document, opened as it is, shows a
+drawing. Prints the floors it measured for each map.
 
-  svg_in_browser.py --binary BINDLIST --sample DEFAULT_KMP
+  svg_in_browser.py --binary BINDLIST --sample KMP --dense KMP --unplaced KMP
 Prints "skipped: ..." and exits 0 where chromium is not installed.
 """
 import argparse
@@ -22,9 +34,14 @@ import sys
 import tempfile
 import zlib
 
+NAME_FLOOR = 11.0
+TEXT_FLOOR = 9.0
+CONTRAST_FLOOR = 4.5
+WIDTH_LIMIT = 1900
+KEY_UNIT = 84  # px
+
 # A full-size US keyboard, row by row, in hundredths of a key unit: each row
-# a start and its keys with their widths (100 unless given), a gap where a
-# name is None.
+# a start and its keys with their widths (100 unless given).
 ROWS = {
     0: [(0, "esc"), (200, "f1 f2 f3 f4"), (650, "f5 f6 f7 f8"), (1100, "f9 f10 f11 f12"),
         (1525, "print_screen scroll_lock pause")],
@@ -55,15 +72,15 @@ def us_layout():
     return keys
 
 
-# Where a key name says its key stands: the prefix picks the keyboard, the
-# modifier words the slot; after a prefix, a punctuation character is the
-# Shift slot of the key that types it on a US layout, but = and -.
+# Where a key name says its binding stands: the prefix picks the layer, the
+# modifier words the keyboard; after a prefix, a punctuation character is on
+# the Shift keyboard, on the key that types it on a US layout, but = and -.
 NAMED_KEYS = {"Enter": "enter", "Down": "down", "Up": "up", "Home": "home", "End": "end", "Left": "left",
               "Right": "right", "PgUp": "page_up", "PgDn": "page_down", "BackSpace": "backspace", "Del": "del",
               "Ins": "insert", "Keypad 5": "keypad_5", "Space": "space", "@": "digit_2", ">": "period",
               "<": "comma", "!": "digit_1", "=": "equals", "#": "digit_3", "(": "digit_9", ")": "digit_0",
               "-": "minus", "~": "grave"}
-SLOTS = ["plain", "shift", "ctrl", "shift_ctrl"]
+STATES = ["plain", "shift", "ctrl", "shift-ctrl"]
 
 
 def place_by_name(name):
@@ -85,54 +102,92 @@ def place_by_name(name):
         key = "digit_" + name
     else:
         key = name.lower()  # F1 to F12
-    return layer, key, SLOTS[2 * ctrl + shift]
+    return layer, key, STATES[2 * ctrl + shift]
 
 
 MEASURE = r"""
 <pre id="measured"></pre>
 <script>
 const near = 0.75;  // a fraction of a pixel, for rounding
+const box = e => { const r = e.getBoundingClientRect();
+                   return {left: r.left + scrollX, right: r.right + scrollX,
+                           top: r.top + scrollY, bottom: r.bottom + scrollY}; };
 const inside = (a, b) => a.left >= b.left - near && a.right <= b.right + near &&
                          a.top >= b.top - near && a.bottom <= b.bottom + near;
-const meet = (a, b) => a.left < b.right - near && b.left < a.right - near &&
-                       a.top < b.bottom - near && b.top < a.bottom - near;
-const box = e => { const r = e.getBoundingClientRect();
-                   return {left: r.left, right: r.right, top: r.top, bottom: r.bottom}; };
+const rgb = c => (c.match(/[\d.]+/g) || []).slice(0, 3).map(Number);
+const luminance = ([r, g, b]) => [r, g, b].map(v => v / 255)
+    .map(v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4))
+    .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+const contrast = (a, b) => { const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+                             return (x + 0.05) / (y + 0.05); };
 const svg = document.querySelector("svg");
 const sheet = box(svg);
-const found = {keys: [], bindings: [], faults: []};
-for (const layer of svg.querySelectorAll("g.layer")) {
-  const name = layer.dataset.layer;
-  const board = layer.querySelector("g.board");
-  const m = board.getScreenCTM();
-  for (const key of board.querySelectorAll(":scope > g.key")) {
-    const cap = box(key.querySelector(":scope > rect"));
-    // the cap in units of its keyboard
-    const x = (cap.left - m.e) / m.a, y = (cap.top - m.f) / m.d;
-    const w = (cap.right - cap.left) / m.a, h = (cap.bottom - cap.top) / m.d;
-    found.keys.push({layer: name, key: key.dataset.key, x, y, w, h});
-    const texts = [...key.querySelectorAll("text")];
-    texts.forEach((text, i) => {
-      const t = box(text);
-      if (!inside(t, cap)) {
-        found.faults.push(`${name} ${key.dataset.key}: "${text.textContent}" outside its key`);
-      }
-      texts.slice(i + 1).forEach(other => {
-        if (meet(t, box(other))) {
-          found.faults.push(`${name} ${key.dataset.key}: "${text.textContent}" over "${other.textContent}"`);
-        }
-      });
-    });
-    for (const binding of key.querySelectorAll("g[data-key-code]")) {
-      const t = box(binding.querySelector("text.l"));
-      found.bindings.push({layer: name, key: key.dataset.key, code: binding.dataset.keyCode,
-                           middle: ((t.top + t.bottom) / 2 - cap.top) / m.d, cap_height: h});
-    }
+const found = {width: sheet.right - sheet.left, declared: Number(svg.getAttribute("width")),
+               names: [], others: [], contrasts: [], keyboards: [], keys: [], bindings: [], faults: []};
+const fault = text => { if (found.faults.length < 60) found.faults.push(text); };
+const label = e => `"${e.textContent.slice(0, 40)}"`;
+// Every painted fill, in the order it is painted.
+const fills = [...svg.querySelectorAll("rect")].map(r => ({box: box(r), fill: getComputedStyle(r).fill}))
+    .filter(r => r.fill.startsWith("rgb"));
+const columns = [...svg.querySelectorAll("rect.col")].map(box);
+// The size of every text and tspan as drawn: its font size times the scale
+// of its current transform.
+for (const t of svg.querySelectorAll("text, tspan")) {
+  const m = t.getScreenCTM();
+  const size = parseFloat(getComputedStyle(t).fontSize) * Math.hypot(m.a, m.b);
+  const kind = t.closest("text").classList.contains("nm") ? "names" : "others";
+  found[kind].push(size);
+  if (size < (kind === "names" ? 11 : 9)) fault(`${label(t)} at ${size.toFixed(2)} px`);
+}
+const texts = [...svg.querySelectorAll("text")].map(t => ({t, b: box(t)}));
+for (const {t, b} of texts) {
+  // Inside its key, its list column, or the sheet.
+  const key = t.closest("g.key");
+  let room = sheet, where = "the sheet";
+  if (key) { room = box(key.querySelector(":scope > rect")); where = `its key ${key.dataset.key}`; }
+  else if (t.classList.contains("u")) {
+    room = columns.find(c => b.left >= c.left - near && b.right <= c.right + near &&
+                             b.top >= c.top - near && b.bottom <= c.bottom + near) || {left: 0, right: -1, top: 0, bottom: -1};
+    where = "a list column";
+  }
+  if (!inside(b, room)) fault(`${label(t)} outside ${where}: ${JSON.stringify(b)}`);
+  // Against the fill painted last under its middle.
+  const x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+  let behind = null;
+  for (const f of fills) {
+    if (x >= f.box.left && x <= f.box.right && y >= f.box.top && y <= f.box.bottom) behind = f.fill;
+  }
+  for (const part of [t, ...t.querySelectorAll("tspan")]) {
+    const ratio = behind ? contrast(rgb(getComputedStyle(part).fill), rgb(behind)) : 0;
+    found.contrasts.push(ratio);
+    if (ratio < 4.5) fault(`${label(part)} contrast ${ratio.toFixed(2)} on ${behind}`);
   }
 }
-for (const element of svg.querySelectorAll("rect, text, path, line, circle")) {
-  if (!inside(box(element), sheet)) {
-    found.faults.push(`${element.tagName} "${element.textContent.slice(0, 40)}" outside the sheet`);
+// No two texts overlap.
+const sorted = texts.map(e => e.b).map((b, i) => ({b, t: texts[i].t})).sort((p, q) => p.b.top - q.b.top);
+for (let i = 0; i < sorted.length; ++i) {
+  for (let j = i + 1; j < sorted.length && sorted[j].b.top < sorted[i].b.bottom - near; ++j) {
+    const a = sorted[i].b, c = sorted[j].b;
+    if (a.left < c.right - near && c.left < a.right - near) fault(`${label(sorted[i].t)} over ${label(sorted[j].t)}`);
+  }
+}
+for (const figure of svg.querySelectorAll("svg.keyboard")) {
+  // The figure's own corner and size, from its transform (its bounding box
+  // is that of what it draws).
+  const m = figure.getScreenCTM();
+  const f = {left: m.e + scrollX, top: m.f + scrollY};
+  const heading = figure.querySelector(":scope > text.kt") ? 34 : 0;
+  found.keyboards.push({id: figure.id, layer: figure.dataset.layer, state: figure.dataset.state,
+                        w: figure.width.baseVal.value * m.a, h: figure.height.baseVal.value * m.d});
+  for (const key of figure.querySelectorAll("g.key")) {
+    const cap = box(key.querySelector(":scope > rect"));
+    found.keys.push({layer: figure.dataset.layer, state: figure.dataset.state, key: key.dataset.key,
+                     x: cap.left - f.left, y: cap.top - f.top - heading,
+                     w: cap.right - cap.left, h: cap.bottom - cap.top});
+    if (key.dataset.keyCode) {
+      found.bindings.push({layer: figure.dataset.layer, state: figure.dataset.state, key: key.dataset.key,
+                           code: key.dataset.keyCode});
+    }
   }
 }
 document.getElementById("measured").textContent = JSON.stringify(found);
@@ -188,107 +243,155 @@ def png_pixels(path):
     return rows, channels
 
 
+def measure(work, label, svg, scheme):
+    """The page's measurements, in the light style (scheme 1) or the dark (0)."""
+    text = svg.decode("utf-8").split("?>", 1)[1]
+    page = os.path.join(work, f"{label}-{scheme}.html")
+    with open(page, "w", encoding="utf-8") as out:
+        out.write('<!DOCTYPE html><html><head><meta charset="utf-8"></head><body style="margin:0">')
+        out.write(text + MEASURE + "</body></html>")
+    dumped = subprocess.run(chromium_command(os.path.join(work, f"profile-{label}-{scheme}")) +
+                            [f"--blink-settings=preferredColorScheme={scheme}", "--window-size=1920,1080",
+                             "--virtual-time-budget=20000", "--dump-dom", "file://" + page],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=300).stdout.decode()
+    result = re.search(r'<pre id="measured">(.*?)</pre>', dumped, re.S)
+    if not result or not result.group(1):
+        return None
+    return json.loads(result.group(1).replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&"))
+
+
+def report_names(binary, path):
+    report = subprocess.run([binary, path], stdout=subprocess.PIPE, check=True).stdout.decode()
+    names, drawn = {}, set()
+    for entry in re.finditer(r"^(.{18}) \(([0-9A-F]{4})\) : .*\n( {26}: )?", report, re.M):
+        name, code = entry.group(1).rstrip(), entry.group(2)
+        # the first record of a named code with a command is drawn
+        if code not in names and name != "Unknown" and entry.group(3):
+            drawn.add(code)
+        names.setdefault(code, name)
+    return names, drawn
+
+
+def check_map(options, work, label, path, failures):
+    fail = lambda message: failures.append(f"{label}: {message}")
+    svg = subprocess.run([options.binary, "--svg", path], stdout=subprocess.PIPE, check=True).stdout
+    names, drawn = report_names(options.binary, path)
+    found = {}
+    for scheme, style in ((1, "light"), (0, "dark")):
+        got = measure(work, label, svg, scheme)
+        if got is None:
+            fail(f"the page was not measured ({style})")
+            return None
+        for fault in got["faults"]:
+            fail(f"{style}: {fault}")
+        found[style] = got
+    light = found["light"]
+    if light["width"] > WIDTH_LIMIT or light["declared"] > WIDTH_LIMIT:
+        fail(f"{light['width']:.1f} px wide (declared {light['declared']}), more than {WIDTH_LIMIT}")
+
+    # Every key where a US layout puts it: the cap centred on its square,
+    # filling most of it. The keyboards after a prefix show the main block.
+    layout = us_layout()
+    boards = {}
+    for key in light["keys"]:
+        boards.setdefault((key["layer"], key["state"]), set()).add(key["key"])
+        x, y, width, height = (v * KEY_UNIT / 100 for v in layout.get(key["key"], (0, 0, 0, 0)))
+        if (abs(key["x"] + key["w"] / 2 - (x + width / 2)) > 1 or abs(key["y"] + key["h"] / 2 - (y + height / 2)) > 1
+                or not width - 8 <= key["w"] <= width or not height - 8 <= key["h"] <= height):
+            fail(f"{key['layer']} {key['state']} {key['key']} drawn at {key['x']:.1f},{key['y']:.1f} "
+                 f"{key['w']:.1f}x{key['h']:.1f}, expected {x},{y} {width}x{height}")
+    for (layer, state), drawn_keys in boards.items():
+        expected = {k for k, (x, _, _, _) in layout.items() if layer == "Keys" or x < 1500}
+        if drawn_keys != expected:
+            fail(f"{layer} {state}: keys {sorted(drawn_keys ^ expected)} drawn or missing")
+
+    # Every binding on the keyboard and the key that its name says, and
+    # every first record of a named code with a command drawn once.
+    seen = []
+    for binding in light["bindings"]:
+        expected = place_by_name(names.get(binding["code"], "?"))
+        got = (binding["layer"], binding["key"], binding["state"])
+        if got != expected:
+            fail(f"{binding['code']} ({names.get(binding['code'])}) drawn on {got}, expected {expected}")
+        seen.append(binding["code"])
+    if sorted(seen) != sorted(drawn):
+        fail(f"bindings drawn: {sorted(set(seen) ^ drawn)[:20]} differ from the report, "
+             f"{len(seen)} drawn for {len(drawn)}")
+    floors = {
+        "smallest name": min(light["names"], default=0),
+        "smallest other text": min(light["others"]),
+        "lowest contrast": min(min(found[s]["contrasts"]) for s in found),
+        "width": light["width"],
+    }
+    print(f"{label}: {len(light['keyboards'])} keyboards, {len(light['bindings'])} bindings, "
+          f"{len(light['names'])} names, {len(light['others'])} other texts; smallest name "
+          f"{floors['smallest name']:.2f} px, smallest other text {floors['smallest other text']:.2f} px, "
+          f"lowest contrast {floors['lowest contrast']:.2f} (light {min(light['contrasts']):.2f}, dark "
+          f"{min(found['dark']['contrasts']):.2f}), width {floors['width']:.0f} px")
+    if floors["smallest name"] < NAME_FLOOR and light["names"]:
+        fail(f"a command name at {floors['smallest name']:.2f} px, under {NAME_FLOOR}")
+    if floors["smallest other text"] < TEXT_FLOOR:
+        fail(f"a text at {floors['smallest other text']:.2f} px, under {TEXT_FLOOR}")
+    if floors["lowest contrast"] < CONTRAST_FLOOR:
+        fail(f"a contrast of {floors['lowest contrast']:.2f}, under {CONTRAST_FLOOR}")
+    return {(k["layer"], k["state"]): (round(k["w"], 2), round(k["h"], 2)) for k in light["keyboards"]}
+
+
+def check_screenshot(options, work, failures):
+    svg = subprocess.run([options.binary, "--svg", options.sample], stdout=subprocess.PIPE, check=True).stdout
+    drawing = os.path.join(work, "keys.svg")
+    with open(drawing, "wb") as out:
+        out.write(svg)
+    shot = os.path.join(work, "keys.png")
+    subprocess.run(chromium_command(os.path.join(work, "profile-shot")) +
+                   ["--window-size=1100,800", f"--screenshot={shot}", "file://" + drawing],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+    if not os.path.exists(shot):
+        failures.append("no screenshot")
+        return
+    rows, channels = png_pixels(shot)
+    pixels = [tuple(row[i:i + 3]) for row in rows for i in range(0, len(row), channels)]
+    white = sum(1 for p in pixels if min(p) >= 250)
+    dark = sum(1 for p in pixels if max(p) < 100)
+    if len(set(pixels)) < 16 or white < len(pixels) // 4 or dark < len(pixels) // 1000:
+        failures.append(f"screenshot looks blank: {len(set(pixels))} colours, {white} white, "
+                        f"{dark} dark of {len(pixels)} pixels")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
     parser.add_argument("--sample", required=True)
+    parser.add_argument("--dense", required=True)
+    parser.add_argument("--unplaced", required=True)
     options = parser.parse_args()
     if shutil.which("chromium") is None:
         print("skipped: chromium is not installed (Debian's chromium)")
         return 0
 
     work = tempfile.mkdtemp(prefix="bindlist-browser-")
+    failures = []
     try:
-        return check(options, work)
+        sizes = {}
+        for label, path in (("sample", options.sample), ("dense", options.dense),
+                            ("4,000 unplaced", options.unplaced)):
+            sizes[label] = check_map(options, work, label, path, failures)
+        # The same keyboard has the same size whatever the file holds, and
+        # every keyboard of a layer the same size as the others.
+        every = {}
+        for label, boards in sizes.items():
+            for (layer, state), size in (boards or {}).items():
+                every.setdefault("Keys" if layer == "Keys" else "after a prefix", {}).setdefault(size, []).append(
+                    f"{label} {layer} {state}")
+        for kind, by_size in every.items():
+            if len(by_size) != 1:
+                failures.append(f"keyboards of {kind} in more than one size: "
+                                + "; ".join(f"{w}x{h}: {', '.join(names[:4])}" for (w, h), names in by_size.items()))
+        check_screenshot(options, work, failures)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-
-
-def check(options, work):
-    svg = subprocess.run([options.binary, "--svg", options.sample], stdout=subprocess.PIPE, check=True).stdout
-    report = subprocess.run([options.binary, options.sample], stdout=subprocess.PIPE, check=True).stdout.decode()
-    drawing = os.path.join(work, "keys.svg")
-    with open(drawing, "wb") as out:
-        out.write(svg)
-    # The copy to measure: the document inline in a page, at one pixel a
-    # drawing unit, with the measuring script after it.
-    text = svg.decode("utf-8").split("?>", 1)[1]
-    view_box = re.search(r'viewBox="0 0 (\d+) (\d+)"', text)
-    text = re.sub(r'width="[0-9.]+mm" height="[0-9.]+mm"',
-                  f'width="{view_box.group(1)}" height="{view_box.group(2)}"', text, count=1)
-    page = os.path.join(work, "measure.html")
-    with open(page, "w", encoding="utf-8") as out:
-        out.write('<!DOCTYPE html><html><head><meta charset="utf-8"></head><body style="margin:0">')
-        out.write(text + MEASURE + "</body></html>")
-
-    failures = []
-    dumped = subprocess.run(chromium_command(os.path.join(work, "profile-1")) +
-                            ["--virtual-time-budget=5000", "--dump-dom", "file://" + page],
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=120).stdout.decode()
-    result = re.search(r'<pre id="measured">(.*?)</pre>', dumped, re.S)
-    if not result or not result.group(1):
-        print("FAIL: the page was not measured")
-        return 1
-    found = json.loads(result.group(1).replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&"))
-    failures += found["faults"]
-
-    # Every key where a US layout puts it: the cap centred on its square,
-    # filling most of it. The keyboards after a prefix show the main block.
-    layout = us_layout()
-    for layer in ("Keys", "ESC", "Ctrl-B", "Ctrl-F", "Ctrl-X"):
-        expected = {k for k, (x, _, _, _) in layout.items() if layer == "Keys" or x < 1500}
-        drawn = {k["key"] for k in found["keys"] if k["layer"] == layer}
-        if drawn and drawn != expected:
-            failures.append(f"{layer}: keys {sorted(drawn ^ expected)} drawn or missing")
-    for key in found["keys"]:
-        x, y, width, height = layout.get(key["key"], (0, 0, 0, 0))
-        if (abs(key["x"] + key["w"] / 2 - (x + width / 2)) > 1 or abs(key["y"] + key["h"] / 2 - (y + height / 2)) > 1
-                or not width - 10 <= key["w"] <= width or not height - 10 <= key["h"] <= height):
-            failures.append(f"{key['layer']} {key['key']} drawn at {key['x']:.1f},{key['y']:.1f} "
-                            f"{key['w']:.1f}x{key['h']:.1f}, expected {x},{y} {width}x{height}")
-
-    # Every binding of the sample on its key and in its slot: below the
-    # cap's label (the top fifth of a key), equal bands from the top, four
-    # on the keys' keyboard, three after a prefix.
-    names, bound = {}, set()
-    for entry in re.finditer(r"^(.{18}) \(([0-9A-F]{4})\) : .*\n( {26}: )?", report, re.M):
-        name, code = entry.group(1).rstrip(), entry.group(2)
-        # the first record of a named code with a command is drawn
-        if code not in names and name != "Unknown" and entry.group(3):
-            bound.add(code)
-        names.setdefault(code, name)
-    seen = set()
-    for binding in found["bindings"]:
-        layer, key, slot = place_by_name(names.get(binding["code"], "?"))
-        bands = 4 if layer == "Keys" else 3
-        band = int((binding["middle"] - 20) // (80 / bands))
-        got = (binding["layer"], binding["key"], SLOTS[band] if 0 <= band < bands else f"band {band}")
-        if got != (layer, key, slot):
-            failures.append(f"{binding['code']} ({names.get(binding['code'])}) drawn on {got}, "
-                            f"expected {(layer, key, slot)}")
-        seen.add(binding["code"])
-    if seen != bound:
-        failures.append(f"bindings drawn: {sorted(seen ^ bound)} differ from the report")
-
-    # A screenshot of the document itself: a drawing on its own background.
-    shot = os.path.join(work, "keys.png")
-    subprocess.run(chromium_command(os.path.join(work, "profile-2")) +
-                   ["--window-size=1100,800", f"--screenshot={shot}", "file://" + drawing],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
-    if not os.path.exists(shot):
-        failures.append("no screenshot")
-    else:
-        rows, channels = png_pixels(shot)
-        pixels = [tuple(row[i:i + 3]) for row in rows for i in range(0, len(row), channels)]
-        white = sum(1 for p in pixels if min(p) >= 250)
-        dark = sum(1 for p in pixels if max(p) < 100)
-        if len(set(pixels)) < 16 or white < len(pixels) // 4 or dark < len(pixels) // 1000:
-            failures.append(f"screenshot looks blank: {len(set(pixels))} colours, {white} white, "
-                            f"{dark} dark of {len(pixels)} pixels")
-
     for failure in failures:
         print("FAIL:", failure)
-    print(f"{len(found['keys'])} keys and {len(found['bindings'])} bindings measured")
     return 1 if failures else 0
 
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,15 +24,16 @@ struct Record {
     unsigned code, command, flags, on_menu;
 };
 
-std::string drawing(const std::vector<Record>& records, std::string_view path = "keys.kmp") {
+std::string drawing(const std::vector<Record>& records, std::string_view path = "keys.kmp",
+                    KeymapHeader header = testing::header_with(0, 3, 10, 412)) {
     std::vector<std::uint8_t> body;
     for (const Record& r : records) {
         const auto bytes = record_bytes(r.code, r.command, r.flags, r.on_menu);
         body.insert(body.end(), bytes.begin(), bytes.end());
     }
+    header.key_count = static_cast<std::int16_t>(records.size());
     StringSink sink;
-    print_svg(sink, path, testing::header_with(static_cast<std::int16_t>(records.size()), 3, 10, 412),
-              BindingRecords(body));
+    print_svg(sink, path, header, BindingRecords(body));
     return sink.text;
 }
 
@@ -42,20 +45,30 @@ std::size_t count(const std::string& text, const std::string& part) {
     return found;
 }
 
-// The lines of the list of records that no key shows, each as its text.
-std::vector<std::string> listed(const std::string& svg) {
-    std::vector<std::string> lines;
-    for (auto at = svg.find("<text class=\"u\""); at != std::string::npos; at = svg.find("<text class=\"u\"", at + 1)) {
-        const auto start = svg.find('>', at) + 1;
-        lines.push_back(svg.substr(start, svg.find("</text>", start) - start));
+// A line of the list: where it stands, and its text with runs of spaces as
+// they are.
+struct ListLine {
+    long x, y;
+    std::string text;
+};
+
+std::vector<ListLine> listed(const std::string& svg) {
+    std::vector<ListLine> lines;
+    const std::regex line(R"re(<text class="u" x="(\d+)" y="(\d+)" data-key-code="[0-9A-F]{4}">([^<]*)</text>)re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator(); ++it) {
+        lines.push_back({std::stol((*it)[1]), std::stol((*it)[2]), (*it)[3]});
     }
     return lines;
 }
 
-// Millimetres of the width or height attribute of the root.
-double size_in_mm(const std::string& svg, const std::string& attribute) {
-    const auto at = svg.find(" " + attribute + "=\"");
-    return std::strtod(svg.c_str() + at + attribute.size() + 3, nullptr);
+// The element of the key that shows `code`, up to its end.
+std::string bound_key(const std::string& svg, const char* code) {
+    const auto at = svg.find(std::string("data-key-code=\"") + code + "\" data-slot");
+    if (at == std::string::npos) {
+        return {};
+    }
+    const auto start = svg.rfind("<g class=\"key", at);
+    return svg.substr(start, svg.find("</g>", at) + 4 - start);
 }
 
 TEST(SvgDrawing, HeaderOnlyDrawsNoKeyboardAndSaysSo) {
@@ -64,6 +77,7 @@ TEST(SvgDrawing, HeaderOnlyDrawsNoKeyboardAndSaysSo) {
         svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\""));
     EXPECT_TRUE(svg.ends_with("</svg>\n"));
     EXPECT_EQ(count(svg, "class=\"layer\""), 0u);
+    EXPECT_EQ(count(svg, "<svg class=\"keyboard\""), 0u);
     EXPECT_NE(svg.find("Left out, as the file binds no key there: Keys, ESC, Ctrl-B, Ctrl-F, Ctrl-X."),
               std::string::npos);
     EXPECT_EQ(count(svg, "data-key-code"), 0u);
@@ -71,96 +85,235 @@ TEST(SvgDrawing, HeaderOnlyDrawsNoKeyboardAndSaysSo) {
     EXPECT_NE(svg.find("File format 1, written by XOL 3.10.412, 0 keys."), std::string::npos);
 }
 
-// Only the layers that the file binds are drawn; the others are named.
-TEST(SvgDrawing, LayersDrawnAndLeftOut) {
-    const std::string svg = drawing({{0x1058, 3300, 0, 0}, {0x0241, 0, 0, 0}});
-    EXPECT_EQ(count(svg, "class=\"layer\""), 1u);
-    EXPECT_NE(svg.find("data-layer=\"Ctrl-X\""), std::string::npos);
-    EXPECT_NE(svg.find("Left out, as the file binds no key there: Keys, ESC, Ctrl-B, Ctrl-F."), std::string::npos);
-    // the prefix drawn held: the Ctrl key and X
-    EXPECT_NE(svg.find("class=\"key unbound held\" data-key=\"left_ctrl\""), std::string::npos);
-    EXPECT_NE(svg.find("class=\"key bound held\" data-key=\"x\""), std::string::npos);
+// The writer's version as the report shows it, signed, its widest and its
+// negative values whole, with nothing written past its room (the test build
+// checks every room).
+TEST(SvgDrawing, WriterVersionSignedAndWhole) {
+    struct Case {
+        std::int16_t major, minor, build;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {-32768, -32768, -32768, "written by XOL -32768.-32768.-32768, 0 keys."},
+        {-1, 5, 7, "written by XOL -1.05.007, 0 keys."},
+        {32767, -1, -1, "written by XOL 32767.-1.-01, 0 keys."},
+        {2, 5, 1234, "written by XOL 2.05.1234, 0 keys."},
+    };
+    for (const Case& c : cases) {
+        const std::string svg = drawing({}, "k.kmp", testing::header_with(0, c.major, c.minor, c.build));
+        EXPECT_NE(svg.find(c.shown), std::string::npos) << c.shown;
+    }
 }
 
-// Every named code bound at once: each on its key, nothing listed, every
-// layer drawn.
+// Only the layers that show a binding are drawn, and in them only the
+// keyboards that do; the others are named.
+TEST(SvgDrawing, LayersAndKeyboardsDrawnAndLeftOut) {
+    const std::string svg = drawing({{0x1058, 3300, 0, 0}, {0x0241, 0, 0, 0}, {0x1018, 150, 0, 0}});
+    EXPECT_EQ(count(svg, "class=\"layer\""), 1u);
+    EXPECT_NE(svg.find("<g class=\"layer\" id=\"layer-ctrl-x\" data-layer=\"Ctrl-X\">"), std::string::npos);
+    EXPECT_NE(svg.find("Ctrl-X pressed first"), std::string::npos);
+    EXPECT_NE(svg.find("Left out, as the file binds no key there: Keys, ESC, Ctrl-B, Ctrl-F."), std::string::npos);
+    // Ctrl-X X and Ctrl-X Ctrl-X: the keyboards of the key alone and with
+    // Ctrl, not the one with Shift
+    EXPECT_NE(svg.find("id=\"keyboard-ctrl-x-plain\""), std::string::npos);
+    EXPECT_NE(svg.find("id=\"keyboard-ctrl-x-ctrl\""), std::string::npos);
+    EXPECT_EQ(svg.find("id=\"keyboard-ctrl-x-shift\""), std::string::npos);
+    EXPECT_EQ(count(svg, "<svg class=\"keyboard\""), 2u);
+}
+
+// Every named code bound at once: each on its key once, nothing listed,
+// every keyboard of every layer drawn.
 TEST(SvgDrawing, EveryNamedCodeBoundAtOnce) {
     std::vector<Record> records;
     for (const KeyNameRow& row : key_name_table) {
         records.push_back({row.code, 3300, 0x07, 1});
     }
     const std::string svg = drawing(records);
-    EXPECT_EQ(count(svg, "<g class=\"b menu noremap altered alwaysuse\" data-key-code=\""), 413u);
+    EXPECT_EQ(count(svg, "<g class=\"key bound menu\" data-key=\""), 413u);
     for (const KeyNameRow& row : key_name_table) {
         char code[32];
         std::snprintf(code, sizeof code, "data-key-code=\"%04X\"", row.code);
         EXPECT_EQ(count(svg, code), 1u) << row.name;
     }
     EXPECT_EQ(count(svg, "class=\"layer\""), 5u);
+    EXPECT_EQ(count(svg, "<svg class=\"keyboard\""), 4u + 4u * 3u);
     EXPECT_NE(svg.find("Every layer binds at least one key."), std::string::npos);
     EXPECT_TRUE(listed(svg).empty());
 }
 
 // Nothing of the file is dropped: a record that no key shows is listed, in
-// file order, with its key's name or "Unknown" and its code.
-TEST(SvgDrawing, RecordsNoKeyShowsAreListedInFileOrder) {
+// file order, with its key's name or "Unknown", its code, its command, its
+// marks and why.
+TEST(SvgDrawing, RecordsNoKeyShowsAreListedInFileOrderWithWhy) {
     const std::string svg = drawing({
         {0x800D, 3300, 0x05, 0},    // Enter: drawn
         {0x0000, 1300, 0x00, 1},    // no name
         {0x800D, 1300, 0x02, 1},    // Enter again
-        {0xA00C, 0, 0x02, 1},       // no command
+        {0xA00C, 0, 0x02, 1},       // no command: the menu byte is not looked at
         {0x023C, 150, 0xF8, 0},     // ESC <: drawn
         {0x023C, 0xFFFF, 0x00, 0},  // ESC < again, the id -1, which has no name
-        {0x8079, 150, 0x00, 0},     // F10, which no row names
-        {0x0000, 150, 0x00, 0},     // no name, and a repeat
+        {0x8079, 150, 0x08, 0},     // F10, which no row names; a bit without a word
+        {0x0000, 150, 0x0A, 0},     // no name, and a repeat
     });
+    std::vector<std::string> lines;
+    for (const ListLine& line : listed(svg)) {
+        lines.push_back(line.text);
+    }
     const std::vector<std::string> expected = {
-        "Unknown (0000)  Copy (1300)  M",      "Enter (800D)  Copy (1300)  MA  (repeat)",
-        "Ctrl-Keypad 5 (A00C)  no command  A", "ESC &lt; (023C)  Unknown (-1)  (repeat)",
-        "Unknown (8079)  CaretCentre (150)",   "Unknown (0000)  CaretCentre (150)  (repeat)",
+        "Unknown          (0000)  Copy                  (1300)    M      unnamed",
+        "Enter            (800D)  Copy                  (1300)    MA     repeat",
+        "Ctrl-Keypad 5    (A00C)                                  A      no command",
+        "ESC &lt;            (023C)  Unknown               (-1)             repeat",
+        "Unknown          (8079)  CaretCentre           (150)     +      unnamed",
+        "Unknown          (0000)  CaretCentre           (150)     A+     repeat",
     };
-    EXPECT_EQ(listed(svg), expected);
-    EXPECT_NE(svg.find("6 records in file order"), std::string::npos);
+    EXPECT_EQ(lines, expected);
+    EXPECT_NE(svg.find("6 records, in file order"), std::string::npos);
     EXPECT_EQ(count(svg, "data-key-code=\"800D\" data-slot"), 1u);
     EXPECT_EQ(count(svg, "data-key-code=\"023C\" data-slot"), 1u);
-    // the flag bits without a word show as "+"
-    EXPECT_NE(svg.find(">CaretCentre</text><text class=\"mk\""), std::string::npos);
-    EXPECT_NE(svg.find("text-anchor=\"end\">+</text>"), std::string::npos);
 }
 
-// A binding's marks, classes and title: the menu and each flag word.
-TEST(SvgDrawing, BindingShowsMenuAndFlags) {
-    const std::string svg = drawing({{0x800D, 3300, 0x05, 1}, {0x8026, 550, 0x02, 0}});
-    EXPECT_NE(svg.find("<g class=\"b menu noremap alwaysuse\" data-key-code=\"800D\" data-slot=\"plain\"><title>"
-                       "Enter (800D): NewLine (3300); on menu; flags 05 NOREMAP ALWAYSUSE</title><rect class=\"mb\""),
+// The list keeps its spaces, and fills each column from the top down, one
+// line pitch apart, before the next column starts again at the top.
+TEST(SvgDrawing, ListFillsColumnsDownward) {
+    std::vector<Record> records;
+    for (unsigned code = 0x0100; code < 0x0100 + 7; ++code) {
+        records.push_back({code, 3300, 0, 0});
+    }
+    const std::string svg = drawing(records);
+    EXPECT_NE(svg.find("<g class=\"unplaced\" xml:space=\"preserve\">"), std::string::npos);
+    const std::vector<ListLine> lines = listed(svg);
+    ASSERT_EQ(lines.size(), 7u);
+    // seven records in three columns: three, three and one
+    const std::vector<std::size_t> columns = {0, 0, 0, 1, 1, 1, 2};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ListLine& first_of_column = lines[columns[i] * 3];
+        EXPECT_EQ(lines[i].x, first_of_column.x) << i;
+        EXPECT_EQ(lines[i].y, first_of_column.y + static_cast<long>(i % 3) * 15) << i;
+    }
+    EXPECT_GT(lines[3].x, lines[0].x + 500);
+    EXPECT_GT(lines[6].x, lines[3].x + 500);
+    EXPECT_EQ(lines[6].y, lines[0].y);
+    EXPECT_EQ(count(svg, "<rect class=\"col\""), 3u);
+}
+
+// However many records, the drawing keeps its width and its keyboards
+// their size; the list grows it downward.
+TEST(SvgDrawing, ListGrowsTheDrawingDownward) {
+    auto size_of = [](const std::string& svg) {
+        const std::smatch found = [&svg] {
+            std::smatch m;
+            std::regex_search(svg, m, std::regex(R"re(width="(\d+)" height="(\d+)" viewBox="0 0 (\d+) (\d+)")re"));
+            return m;
+        }();
+        return std::vector<long>{std::stol(found[1]), std::stol(found[2]), std::stol(found[3]), std::stol(found[4])};
+    };
+    std::vector<Record> few = {{0x800D, 3300, 5, 0}};
+    std::vector<Record> many = few;
+    for (unsigned code = 0x0100; code < 0x0100 + 4000; ++code) {
+        many.push_back({code | 0x0100, 3300, 0, 0});
+    }
+    const std::vector<long> small = size_of(drawing(few));
+    const std::vector<long> large = size_of(drawing(many));
+    EXPECT_EQ(small[0], 1900);
+    EXPECT_EQ(large[0], 1900);
+    EXPECT_EQ(small[0], small[2]);
+    EXPECT_EQ(large[1], large[3]);
+    EXPECT_GE(large[1], small[1] + 4000 / 3 * 15);
+    const std::string keyboard = "<svg class=\"keyboard\" id=\"keyboard-keys-plain\" width=\"1890\" height=\"580\"";
+    EXPECT_NE(drawing(few).find(keyboard), std::string::npos);
+    EXPECT_NE(drawing(many).find(keyboard), std::string::npos);
+}
+
+// A binding's key: its classes, tooltip and marks, the menu and each flag
+// word, "+" for bits without a word alone, the flags byte in hexadecimal.
+TEST(SvgDrawing, BindingShowsMenuFlagsAndMarks) {
+    const std::string svg = drawing({
+        {0x800D, 3300, 0x05, 1},  // Enter: on the menu, NOREMAP and ALWAYSUSE
+        {0x8026, 550, 0x02, 0},   // Up: ALTERED
+        {0x8028, 200, 0x08, 0},   // Down: a bit without a word alone
+        {0x8025, 350, 0x0A, 0},   // Left: a flags byte past 9
+        {0x8027, 450, 0xF0, 0},   // Right: only bits without a word
+    });
+    EXPECT_NE(bound_key(svg, "800D")
+                  .find("<g class=\"key bound menu\" data-key=\"enter\" id=\"key-800D\""
+                        " data-key-code=\"800D\" data-slot=\"plain\""),
               std::string::npos);
-    EXPECT_NE(svg.find("text-anchor=\"end\">MNU</text>"), std::string::npos);
-    EXPECT_NE(svg.find("<g class=\"b altered\" data-key-code=\"8026\" data-slot=\"plain\"><title>"
-                       "Up (8026): CaretUpSelect (550); flags 02 ALTERED</title><text"),
+    EXPECT_NE(bound_key(svg, "800D")
+                  .find("<title>Enter (800D): NewLine (3300); on menu; flags 05 NOREMAP "
+                        "ALWAYSUSE</title>"),
               std::string::npos);
-    EXPECT_NE(svg.find("text-anchor=\"end\">A</text>"), std::string::npos);
+    EXPECT_NE(bound_key(svg, "800D").find(">MNU</text>"), std::string::npos);
+    EXPECT_NE(bound_key(svg, "8026").find("<title>Up (8026): CaretUpSelect (550); flags 02 ALTERED</title>"),
+              std::string::npos);
+    EXPECT_NE(bound_key(svg, "8026").find(">A</text>"), std::string::npos);
+    EXPECT_NE(bound_key(svg, "8028").find("<title>Down (8028): CaretDown (200); flags 08</title>"), std::string::npos);
+    EXPECT_NE(bound_key(svg, "8028").find("class=\"mk\" text-anchor=\"end\" x=\"78\" y=\"14\">+</text>"),
+              std::string::npos);
+    EXPECT_NE(bound_key(svg, "8025").find("flags 0A ALTERED</title>"), std::string::npos);
+    EXPECT_NE(bound_key(svg, "8025").find(">A+</text>"), std::string::npos);
+    EXPECT_NE(bound_key(svg, "8027").find("flags F0</title>"), std::string::npos);
+    EXPECT_NE(bound_key(svg, "8027").find(">+</text>"), std::string::npos);
+}
+
+// A name broken over lines only where a word part starts: runs of capitals
+// stay whole.
+TEST(SvgDrawing, NamesBrokenAtWordParts) {
+    const std::string svg = drawing({{0x8070, 3950, 0, 0}, {0xC070, 2550, 0, 0}, {0x8071, 2850, 0, 0}});
+    EXPECT_NE(bound_key(svg, "8070").find(">RunDOS<tspan x=\"42\" y=\"59.2\">Command</tspan></text>"),
+              std::string::npos)
+        << bound_key(svg, "8070");
+    EXPECT_NE(bound_key(svg, "C070")
+                  .find(">GotoStart<tspan x=\"42\" y=\"52.2\">OfFile</tspan><tspan x=\"42\" "
+                        "y=\"66.2\">Select</tspan></text>"),
+              std::string::npos)
+        << bound_key(svg, "C070");
+    EXPECT_NE(bound_key(svg, "8071").find(">HelpOnSDK</text>"), std::string::npos);
 }
 
 TEST(SvgDrawing, PathIsEscapedAndWellFormed) {
     const std::string svg = drawing({}, "a<b&c\x1B[1m\xFF.kmp");
     EXPECT_NE(svg.find("<title>Key map a&lt;b&amp;c\xEF\xBF\xBD[1m\xEF\xBF\xBD.kmp</title>"), std::string::npos);
+    EXPECT_NE(svg.find(">Key map a&lt;b&amp;c\xEF\xBF\xBD[1m\xEF\xBF\xBD.kmp</text>"), std::string::npos);
     EXPECT_EQ(svg.find('\x1B'), std::string::npos);
     EXPECT_EQ(svg.find('\r'), std::string::npos);
 }
 
-// However many records, the sheet fits a landscape page of A4 and of US
-// Letter with half an inch to spare on every side.
-TEST(SvgDrawing, SheetFitsOneLandscapePage) {
-    std::vector<Record> many;
-    for (unsigned code = 0x7000; code < 0x7000 + 32767; ++code) {
-        many.push_back({code & 0xFFFF, 3300, 0x05, 1});
+// A path longer than the drawing's line: its end in the title after "…",
+// cut before a whole character, the whole path in the document's <title>.
+TEST(SvgDrawing, LongPathShortenedInTheTitleWholeInTheDocumentsTitle) {
+    std::string path;
+    for (int i = 0; i < 40; ++i) {
+        path += "dir\xD0\x9A/";  // 5 characters, К two bytes of them
     }
-    for (const auto& records : {std::vector<Record>{}, std::vector<Record>{{0x800D, 3300, 5, 0}}, many}) {
-        const std::string svg = drawing(records);
-        EXPECT_LE(size_in_mm(svg, "width"), 254.0);   // 279.4 less 25.4
-        EXPECT_LE(size_in_mm(svg, "height"), 184.6);  // 210 less 25.4
-        EXPECT_GT(size_in_mm(svg, "height"), 50.0);
+    path += "keys.kmp";
+    const std::string svg = drawing({}, path);
+    EXPECT_NE(svg.find("<title>Key map " + path + "</title>"), std::string::npos);
+    const auto at = svg.find("<text class=\"h1\" xml:space=\"preserve\" x=\"5\" y=\"34\">Key map \xE2\x80\xA6");
+    ASSERT_NE(at, std::string::npos);
+    const auto start = svg.find("\xE2\x80\xA6", at) + 3;
+    const std::string shown = svg.substr(start, svg.find("</text>", start) - start);
+    EXPECT_TRUE(path.ends_with(shown));
+    EXPECT_NE(static_cast<unsigned char>(shown[0]) & 0xC0, 0x80u) << "cut inside a character";
+    // 152 cells on the line: "Key map ", "…" and 143 characters of the path
+    std::size_t characters = 0;
+    for (const char c : shown) {
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
     }
+    EXPECT_EQ(characters, 143u);
+}
+
+// A path of characters that take two cells each is cut at half as many.
+TEST(SvgDrawing, WideCharactersTakeTwoCellsOfTheTitle) {
+    std::string path;
+    for (int i = 0; i < 100; ++i) {
+        path += "\xE9\x8D\xB5";  // 鍵
+    }
+    const std::string svg = drawing({}, path);
+    const auto at = svg.find("Key map \xE2\x80\xA6");
+    ASSERT_NE(at, std::string::npos);
+    const auto start = at + 11;
+    EXPECT_EQ(svg.find("</text>", start) - start, 71u * 3u);
 }
 
 }  // namespace

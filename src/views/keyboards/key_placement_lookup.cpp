@@ -1,4 +1,4 @@
-#include "views/svg/key_placement_lookup.hpp"
+#include "views/keyboards/key_placement_lookup.hpp"
 
 #include <array>
 #include <cstddef>

@@ -8,7 +8,7 @@
 
 #include "keymap/tables/key_codes.hpp"
 #include "keymap/tables/key_name_table.hpp"
-#include "views/svg/keyboard_layout.hpp"
+#include "views/keyboards/keyboard_layout.hpp"
 
 // Where the drawing shows each named key code: on which keyboard (the keys
 // pressed alone, or the second key after one of the four prefix keys), on
@@ -25,6 +25,9 @@ inline constexpr std::size_t layer_count = 5;
 // Ctrl occur.
 enum class Slot : std::uint8_t { plain, shift, ctrl, shift_ctrl };
 inline constexpr std::size_t slot_count = 4;
+// Each state's name as the drawing writes it for scripts, in the order of
+// Slot.
+inline constexpr std::array<std::string_view, slot_count> slot_ids = {"plain", "shift", "ctrl", "shift-ctrl"};
 
 struct KeyPlacement {
     std::uint16_t code;
@@ -37,16 +40,21 @@ struct LayerInfo {
     Layer layer;
     std::string_view name;  // as the key names spell the prefix
     std::uint16_t prefix_bit;
-    std::array<Key, 2> held;  // the keys of the prefix, drawn held
-    std::size_t held_count;
+    // The prefix key on the keys' keyboards: the key, and the modifier state
+    // it is pressed in (ESC alone; Ctrl-B, Ctrl-F and Ctrl-X with Ctrl).
+    Key prefix_key;
+    Slot prefix_slot;
+    // The modifier states of its keyboards: four for the keys, three after
+    // a prefix (plain, shift and ctrl).
+    std::size_t slots;
 };
 
 inline constexpr std::array<LayerInfo, layer_count> layers = {{
-    {Layer::keys, "Keys", 0, {}, 0},
-    {Layer::esc, "ESC", KEY_PREFIX_ESC, {Key::esc}, 1},
-    {Layer::ctrl_b, "Ctrl-B", KEY_PREFIX_CTRL_B, {Key::left_ctrl, Key::b}, 2},
-    {Layer::ctrl_f, "Ctrl-F", KEY_PREFIX_CTRL_F, {Key::left_ctrl, Key::f}, 2},
-    {Layer::ctrl_x, "Ctrl-X", KEY_PREFIX_CTRL_X, {Key::left_ctrl, Key::x}, 2},
+    {Layer::keys, "Keys", 0, Key::esc, Slot::plain, 4},
+    {Layer::esc, "ESC", KEY_PREFIX_ESC, Key::esc, Slot::plain, 3},
+    {Layer::ctrl_b, "Ctrl-B", KEY_PREFIX_CTRL_B, Key::b, Slot::ctrl, 3},
+    {Layer::ctrl_f, "Ctrl-F", KEY_PREFIX_CTRL_F, Key::f, Slot::ctrl, 3},
+    {Layer::ctrl_x, "Ctrl-X", KEY_PREFIX_CTRL_X, Key::x, Slot::ctrl, 3},
 }};
 
 constexpr std::size_t layer_index(Layer layer) {
@@ -208,6 +216,55 @@ constexpr std::size_t place_number(Layer layer, Key key, Slot slot) {
 }
 inline constexpr std::size_t place_count = layer_count * key_count * slot_count;
 
+// The key code that each place stands for, by place number; 0, which no
+// key name carries, where none does.
+inline constexpr auto code_at_place = [] {
+    std::array<std::uint16_t, place_count> codes{};
+    for (const KeyPlacement& row : key_placement_table) {
+        codes[place_number(row.layer, row.key, row.slot)] = row.code;
+    }
+    return codes;
+}();
+
+// The layer that a prefix key on the keys' keyboards opens, if the place is
+// one.
+constexpr const LayerInfo* prefix_opened_at(Key key, Slot slot) {
+    for (const LayerInfo& info : layers) {
+        if (info.prefix_bit != 0 && info.prefix_key == key && info.prefix_slot == slot) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+// The modifier keys held for a modifier state: both Shift keys, both Ctrl
+// keys, or all four.
+constexpr bool held_in(Slot slot, Key key) {
+    const bool shift = key == Key::left_shift || key == Key::right_shift;
+    const bool ctrl = key == Key::left_ctrl || key == Key::right_ctrl;
+    switch (slot) {
+        case Slot::plain:
+            return false;
+        case Slot::shift:
+            return shift;
+        case Slot::ctrl:
+            return ctrl;
+        case Slot::shift_ctrl:
+            return shift || ctrl;
+    }
+    return false;
+}
+
+// The character that a key types with Shift after a prefix, or 0.
+constexpr char shifted_after_prefix(Key key) {
+    for (const PunctuationKey& mark : prefix_punctuation) {
+        if (mark.key == key && mark.slot == Slot::shift) {
+            return mark.character;
+        }
+    }
+    return 0;
+}
+
 namespace placement_checks {
 
 template <std::size_t N>
@@ -272,6 +329,24 @@ constexpr bool no_keys_overlap() {
     return true;
 }
 
+// A prefix key on the keys' keyboards is a place that no key code takes,
+// so that it never hides a binding.
+constexpr bool prefix_keys_hold_no_code() {
+    for (const LayerInfo& info : layers) {
+        if (info.prefix_bit != 0 && code_at_place[place_number(Layer::keys, info.prefix_key, info.prefix_slot)] != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every placement uses a modifier state that its layer's keyboards have.
+constexpr bool slots_within_their_layer() {
+    return std::all_of(key_placement_table.begin(), key_placement_table.end(), [](const KeyPlacement& row) {
+        return static_cast<std::size_t>(row.slot) < layers[layer_index(row.layer)].slots;
+    });
+}
+
 }  // namespace placement_checks
 
 static_assert(key_placement_table.size() == 413);
@@ -281,5 +356,7 @@ static_assert(placement_checks::no_place_taken_twice(), "two codes in one slot o
 static_assert(placement_checks::second_keys_in_main_block());
 static_assert(placement_checks::every_key_at_its_index(), "each key of the layout once, in the order of Key");
 static_assert(placement_checks::no_keys_overlap(), "two keys of the layout overlap");
+static_assert(placement_checks::prefix_keys_hold_no_code(), "a prefix key stands where a key code is placed");
+static_assert(placement_checks::slots_within_their_layer(), "a code placed in a modifier state its layer lacks");
 
 }  // namespace bindlist

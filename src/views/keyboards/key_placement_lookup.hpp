@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "views/svg/key_placement.hpp"
+#include "views/keyboards/key_placement.hpp"
 
 namespace bindlist {
 

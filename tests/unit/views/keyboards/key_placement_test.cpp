@@ -10,9 +10,9 @@
 
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/key_name_table.hpp"
-#include "views/svg/key_placement.hpp"
-#include "views/svg/key_placement_lookup.hpp"
-#include "views/svg/keyboard_layout.hpp"
+#include "views/keyboards/key_placement.hpp"
+#include "views/keyboards/key_placement_lookup.hpp"
+#include "views/keyboards/keyboard_layout.hpp"
 
 namespace bindlist {
 namespace {

@@ -48,6 +48,22 @@ inline constexpr std::array<std::string_view, key_count> key_ids = {
 };
 // clang-format on
 
+// Each key's name as a tooltip gives it where no binding's key name does,
+// in the order of Key.
+// clang-format off
+inline constexpr std::array<std::string_view, key_count> key_titles = {
+    "Esc", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "Print Screen", "Scroll Lock",
+    "Pause", "Grave accent (`)", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Minus (-)", "Equals (=)",
+    "Backspace", "Ins", "Home", "PgUp", "Num Lock", "Keypad /", "Keypad *", "Keypad -", "A", "B", "C", "D", "E",
+    "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Tab",
+    "Left bracket ([)", "Right bracket (])", "Backslash (\\)", "Caps Lock", "Semicolon (;)", "Quote (')", "Enter",
+    "Left Shift", "Comma (,)", "Full stop (.)", "Slash (/)", "Right Shift", "Left Ctrl", "Left Windows", "Left Alt",
+    "Space", "Right Alt", "Right Windows", "Menu", "Right Ctrl", "Del", "End", "PgDn", "Up", "Left", "Down", "Right",
+    "Keypad 7", "Keypad 8", "Keypad 9", "Keypad +", "Keypad 4", "Keypad 5", "Keypad 6", "Keypad 1", "Keypad 2",
+    "Keypad 3", "Keypad Enter", "Keypad 0", "Keypad .",
+};
+// clang-format on
+
 constexpr std::size_t key_index(Key key) {
     return static_cast<std::size_t>(key);
 }
@@ -180,7 +196,7 @@ inline constexpr auto keyboard_layout = [] {
     return caps;
 }();
 
-// Whether the key stands in the main block, which is all that a drawing of
+// Whether the key stands in the main block, which is all that a keyboard of
 // the second key after a prefix shows.
 constexpr bool in_main_block(const KeyCap& cap) {
     return cap.x < main_block_width;

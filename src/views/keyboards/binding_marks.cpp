@@ -1,0 +1,40 @@
+#include "views/keyboards/binding_marks.hpp"
+
+#include "keymap/name_lookup.hpp"
+
+namespace bindlist {
+
+Marks marks_of(const BindingRecord& record) {
+    Marks marks;
+    if (record.command_id != 0 && record.on_menu != 0) {
+        marks.chars[marks.size++] = menu_mark;
+    }
+    for (const FlagMark& flag : flag_marks) {
+        if ((record.flags & flag.mask) != 0) {
+            marks.chars[marks.size++] = flag.mark;
+        }
+    }
+    if ((record.flags & static_cast<std::uint8_t>(~worded_flag_bits)) != 0) {
+        marks.chars[marks.size++] = unworded_mark;
+    }
+    return marks;
+}
+
+void write_binding_tooltip(SvgWriter& svg, const BindingRecord& record) {
+    svg.name(key_name(record.key_code)) << " (";
+    svg.hex4(record.key_code) << "): ";
+    svg.name(command_name(record.command_id)) << " (";
+    svg.number(record.command_id) << ')';
+    if (record.on_menu != 0) {
+        svg << "; on menu";
+    }
+    svg << "; flags ";
+    svg.hex2(record.flags);
+    for (const FlagSlot& slot : flag_slots) {
+        if ((record.flags & slot.mask) != 0) {
+            svg << ' ' << slot.word.substr(0, slot.word.size() - 1);
+        }
+    }
+}
+
+}  // namespace bindlist

@@ -1,0 +1,354 @@
+#include "views/keyboards/keyboard_figure.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "keymap/name_lookup.hpp"
+#include "views/keyboards/binding_marks.hpp"
+#include "views/keyboards/legend_fit.hpp"
+#include "views/keyboards/svg_writer.hpp"
+
+namespace bindlist {
+namespace {
+
+// A figure, in px: the title and its note above the keys, then the keys,
+// one key unit to every 100 hundredths of the layout.
+namespace figure {
+
+constexpr int heading_height = 34;
+constexpr int title_baseline = 22;
+constexpr int note_gap = 12;
+
+constexpr int px(int hundredths) {
+    return hundredths * key_unit_px / 100;
+}
+
+// Where the part's keys start and end in the layout, in hundredths.
+constexpr int rest_left = keyboard_rows::editing_keys;
+static_assert(px(main_block_width) * 100 == main_block_width * key_unit_px, "the main block ends on a whole px");
+static_assert(px(board_width) <= 1900, "a whole keyboard fits a common screen's width");
+
+}  // namespace figure
+
+// A key, in px from its own top left corner: the cap inside the key's
+// square, the label at its top left, the marks at its top right, and the
+// legend below them.
+namespace cap {
+
+constexpr int inset = 2;
+constexpr int corner = 6;
+constexpr int label_x = 6;
+constexpr int label_baseline = 14;
+constexpr int marks_right = 6;
+constexpr int legend_top = 18;    // below the label's line
+constexpr int legend_bottom = 6;  // above the cap's lower edge
+constexpr int legend_side = 4;    // from each side of the key
+constexpr int small_font = 10;    // the label, the marks, a prefix key's and a held key's words
+constexpr int small_pitch = 12;
+
+constexpr int legend_width(int key_width) {
+    return key_width - 2 * legend_side;
+}
+
+}  // namespace cap
+
+// The last line of a prefix key's words: the layer that it opens.
+constexpr std::array<std::string_view, layer_count> layer_words = {
+    "", "ESC layer", "Ctrl-B layer", "Ctrl-F layer", "Ctrl-X layer",
+};
+static_assert(
+    [] {
+        for (const LayerInfo& info : layers) {
+            const std::string_view words = layer_words[layer_index(info.layer)];
+            if (info.prefix_bit != 0 &&
+                (words.size() != info.name.size() + 6 || !words.starts_with(info.name) || !words.ends_with(" layer"))) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "each prefix's layer named as the layers name it");
+
+constexpr std::size_t slot_index(Slot slot) {
+    return static_cast<std::size_t>(slot);
+}
+
+int part_left(KeyboardPart part) {
+    return part == KeyboardPart::rest ? figure::rest_left : 0;
+}
+
+bool in_part(const KeyCap& key, Layer layer, KeyboardPart part) {
+    const bool main = in_main_block(key);
+    if (layer != Layer::keys) {
+        return main && part != KeyboardPart::rest;
+    }
+    switch (part) {
+        case KeyboardPart::whole:
+            return true;
+        case KeyboardPart::main_block:
+            return main;
+        case KeyboardPart::rest:
+            return !main;
+    }
+    return false;
+}
+
+int part_width(Layer layer, KeyboardPart part) {
+    if (layer != Layer::keys) {
+        return part == KeyboardPart::rest ? 0 : figure::px(main_block_width);
+    }
+    switch (part) {
+        case KeyboardPart::whole:
+            return figure::px(board_width);
+        case KeyboardPart::main_block:
+            return figure::px(main_block_width);
+        case KeyboardPart::rest:
+            return figure::px(board_width - figure::rest_left);
+    }
+    return 0;
+}
+
+// Lines of the legend, centred about the middle of the room under the
+// label: `count` lines of `pitch` px for a font of `font` px. Gives the
+// first baseline, in tenths of a px.
+int first_baseline_tenths(int key_height, std::size_t count, int pitch, int font) {
+    const int middle_tenths = (cap::legend_top + key_height - cap::legend_bottom) * 5;
+    return middle_tenths - static_cast<int>(count - 1) * pitch * 5 + font * 35 / 10;
+}
+
+void write_lines(SvgWriter& svg, std::string_view css_class, int key_width, int key_height, int font, int pitch,
+                 const std::string_view* lines, std::size_t count, bool table_text) {
+    const int x = key_width / 2;
+    int baseline = first_baseline_tenths(key_height, count, pitch, font);
+    svg << "<text class=\"" << css_class << "\" text-anchor=\"middle\" x=\"";
+    svg.number(x) << "\" y=\"";
+    svg.tenths(baseline) << "\">";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i != 0) {
+            baseline += pitch * 10;
+            svg << "<tspan x=\"";
+            svg.number(x) << "\" y=\"";
+            svg.tenths(baseline) << "\">";
+        }
+        if (table_text) {
+            svg.name(lines[i]);
+        } else {
+            svg << lines[i];
+        }
+        if (i != 0) {
+            svg << "</tspan>";
+        }
+    }
+    svg << "</text>";
+}
+
+void write_name(SvgWriter& svg, std::string_view name, int key_width, int key_height) {
+    const NameLines fit = fit_name(name, cap::legend_width(key_width));
+    std::array<std::string_view, max_name_lines> lines{};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < fit.count; ++i) {
+        lines[i] = name.substr(start, fit.ends[i] - start);
+        start = fit.ends[i];
+    }
+    const bool small = fit.font_px != name_font_px;
+    write_lines(svg, small ? "nm sm" : "nm", key_width, key_height, fit.font_px, fit.font_px + 2, lines.data(),
+                fit.count, true);
+}
+
+// What a key is on one keyboard.
+enum class KeyRole : std::uint8_t { bound, unbound, held, prefix };
+
+struct KeyView {
+    KeyRole role;
+    const BindingRecord* record;  // bound
+    const LayerInfo* opens;       // prefix: the layer it opens
+    std::uint16_t code;           // the place's key code, or 0
+};
+
+KeyView view_of(const KeymapPlan& plan, KeyboardId keyboard, Key key) {
+    const std::size_t place = place_number(keyboard.layer, key, keyboard.slot);
+    if (plan.place_used[place]) {
+        return {KeyRole::bound, &plan.at_place[place], nullptr, code_at_place[place]};
+    }
+    if (keyboard.layer == Layer::keys) {
+        if (const LayerInfo* opens = prefix_opened_at(key, keyboard.slot)) {
+            return {KeyRole::prefix, nullptr, opens, 0};
+        }
+    }
+    if (held_in(keyboard.slot, key)) {
+        return {KeyRole::held, nullptr, nullptr, 0};
+    }
+    return {KeyRole::unbound, nullptr, nullptr, code_at_place[place]};
+}
+
+// The cap's label: the key's own, or on a keyboard of Shift after a prefix
+// the character that the key types there.
+void write_label(SvgWriter& svg, KeyboardId keyboard, const KeyCap& key) {
+    svg << "<text class=\"cap\" x=\"";
+    svg.number(cap::label_x) << "\" y=\"";
+    svg.number(cap::label_baseline) << "\">";
+    const char shifted =
+        keyboard.layer != Layer::keys && keyboard.slot == Slot::shift ? shifted_after_prefix(key.key) : 0;
+    if (shifted != 0) {
+        svg.name(std::string_view(&shifted, 1));
+    } else {
+        svg.name(key.label);
+    }
+    svg << "</text>";
+}
+
+void write_tooltip(SvgWriter& svg, const KeyView& view, const KeyCap& key) {
+    svg << "<title>";
+    switch (view.role) {
+        case KeyRole::bound:
+            write_binding_tooltip(svg, *view.record);
+            break;
+        case KeyRole::unbound:
+            if (view.code != 0) {
+                svg.name(key_name(view.code)) << " (";
+                svg.hex4(view.code) << "): nothing bound";
+            } else {
+                svg.name(key_titles[key_index(key.key)]) << ": no key code here";
+            }
+            break;
+        case KeyRole::held:
+            svg.name(key_titles[key_index(key.key)]) << ", held";
+            break;
+        case KeyRole::prefix:
+            svg << view.opens->name << ": pressed first, then a second key";
+            break;
+    }
+    svg << "</title>";
+}
+
+void write_key(SvgWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, const KeyCap& key, int left,
+               const FigureOptions& options) {
+    const KeyView view = view_of(plan, keyboard, key.key);
+    const int width = figure::px(key.width);
+    const int height = figure::px(key.height);
+    const bool opens_drawn = view.role == KeyRole::prefix && plan.layer_drawn(view.opens->layer);
+    const bool link = opens_drawn && options.link_prefix_keys;
+    if (link) {
+        svg << "<a href=\"#" << layer_anchor(view.opens->layer) << "\">";
+    }
+    svg << "<g class=\"key ";
+    switch (view.role) {
+        case KeyRole::bound:
+            svg << (view.record->on_menu != 0 ? "bound menu" : "bound");
+            break;
+        case KeyRole::unbound:
+            svg << "unbound";
+            break;
+        case KeyRole::held:
+            svg << "held";
+            break;
+        case KeyRole::prefix:
+            svg << "prefix";
+            break;
+    }
+    svg << "\" data-key=\"" << key_ids[key_index(key.key)] << '"';
+    if (view.role == KeyRole::bound) {
+        svg << " id=\"" << options.id_prefix << binding_anchor_prefix;
+        svg.hex4(view.record->key_code) << "\" data-key-code=\"";
+        svg.hex4(view.record->key_code) << "\" data-slot=\"" << slot_ids[slot_index(keyboard.slot)] << '"';
+    }
+    svg << " transform=\"translate(";
+    svg.number(figure::px(key.x - left)) << ',';
+    svg.number(figure::heading_height * (options.heading ? 1 : 0) + figure::px(key.y)) << ")\">";
+    write_tooltip(svg, view, key);
+    svg << "<rect x=\"";
+    svg.number(cap::inset) << "\" y=\"";
+    svg.number(cap::inset) << "\" width=\"";
+    svg.number(width - 2 * cap::inset) << "\" height=\"";
+    svg.number(height - 2 * cap::inset) << "\" rx=\"";
+    svg.number(cap::corner) << "\"/>";
+    write_label(svg, keyboard, key);
+    switch (view.role) {
+        case KeyRole::bound: {
+            const Marks marks = marks_of(*view.record);
+            if (marks.size != 0) {
+                svg << "<text class=\"mk\" text-anchor=\"end\" x=\"";
+                svg.number(width - cap::marks_right) << "\" y=\"";
+                svg.number(cap::label_baseline) << "\">" << marks.view() << "</text>";
+            }
+            write_name(svg, command_name(view.record->command_id), width, height);
+            break;
+        }
+        case KeyRole::unbound:
+            break;
+        case KeyRole::held: {
+            const std::string_view word = "held";
+            write_lines(svg, "hd", width, height, cap::small_font, cap::small_pitch, &word, 1, false);
+            break;
+        }
+        case KeyRole::prefix: {
+            // "pressed first, opens ESC layer", or where nothing is bound
+            // after it, "pressed first; none bound after".
+            const std::array<std::string_view, 3> words =
+                opens_drawn ? std::array<std::string_view, 3>{"pressed", "first, opens",
+                                                              layer_words[layer_index(view.opens->layer)]}
+                            : std::array<std::string_view, 3>{"pressed", "first; none", "bound after"};
+            write_lines(svg, "px", width, height, cap::small_font, cap::small_pitch, words.data(), words.size(), false);
+            break;
+        }
+    }
+    svg << "</g>";
+    if (link) {
+        svg << "</a>";
+    }
+    svg << '\n';
+}
+
+}  // namespace
+
+FigureSize keyboard_figure_size(Layer layer, const FigureOptions& options) {
+    const int width = part_width(layer, options.part);
+    if (width == 0) {
+        return {};
+    }
+    return {width, figure::px(board_height) + (options.heading ? figure::heading_height : 0)};
+}
+
+void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId keyboard, const FigureOptions& options) {
+    const FigureSize size = keyboard_figure_size(keyboard.layer, options);
+    if (size.width == 0 || !plan.keyboard_drawn(keyboard)) {
+        return;
+    }
+    SvgWriter svg(out);
+    const std::string_view part_suffix = options.part == KeyboardPart::main_block ? "-main"
+                                         : options.part == KeyboardPart::rest     ? "-rest"
+                                                                                  : "";
+    svg << "<svg class=\"keyboard\" id=\"" << options.id_prefix << keyboard_anchor(keyboard) << part_suffix
+        << "\" width=\"";
+    svg.number(size.width) << "\" height=\"";
+    svg.number(size.height) << "\" viewBox=\"0 0 ";
+    svg.number(size.width) << ' ';
+    svg.number(size.height) << "\" data-layer=\"" << layers[layer_index(keyboard.layer)].name << "\" data-state=\""
+                            << slot_ids[slot_index(keyboard.slot)] << "\">\n";
+    if (options.heading) {
+        svg << "<text class=\"kt\" x=\"0\" y=\"";
+        svg.number(figure::title_baseline) << "\">" << keyboard_title(keyboard);
+        if (keyboard.layer == Layer::keys && options.part == KeyboardPart::main_block) {
+            svg << ", main block";
+        } else if (keyboard.layer == Layer::keys && options.part == KeyboardPart::rest) {
+            svg << ", editing keys and keypad";
+        }
+        // The rest of a keyboard is too narrow for the note; its title says
+        // what to hold.
+        if (options.part != KeyboardPart::rest) {
+            svg << "<tspan class=\"kn\" dx=\"";
+            svg.number(figure::note_gap) << "\">" << keyboard_note(keyboard) << "</tspan>";
+        }
+        svg << "</text>\n";
+    }
+    const int left = part_left(options.part);
+    for (const KeyCap& key : keyboard_layout) {
+        if (in_part(key, keyboard.layer, options.part)) {
+            write_key(svg, plan, keyboard, key, left, options);
+        }
+    }
+    svg << "</svg>\n";
+}
+
+}  // namespace bindlist

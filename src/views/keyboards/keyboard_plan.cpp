@@ -1,0 +1,195 @@
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <string_view>
+
+#include "views/keyboards/key_placement.hpp"
+#include "views/keyboards/key_placement_lookup.hpp"
+#include "views/keyboards/keyboard_figure.hpp"
+
+namespace bindlist {
+namespace {
+
+constexpr std::size_t slot_index(Slot slot) {
+    return static_cast<std::size_t>(slot);
+}
+
+// By layer, in the order of Layer.
+constexpr std::array<std::string_view, layer_count> layer_anchors = {
+    "layer-keys", "layer-esc", "layer-ctrl-b", "layer-ctrl-f", "layer-ctrl-x",
+};
+constexpr std::array<std::string_view, layer_count> layer_titles = {
+    "Keys", "ESC pressed first", "Ctrl-B pressed first", "Ctrl-F pressed first", "Ctrl-X pressed first",
+};
+constexpr std::array<std::string_view, layer_count> layer_notes = {
+    "each key pressed alone, with Shift, with Ctrl, or with both: a keyboard for each",
+    "ESC pressed and let go, then a second key: a keyboard for each way of pressing it",
+    "Ctrl-B pressed and let go, then a second key: a keyboard for each way of pressing it",
+    "Ctrl-F pressed and let go, then a second key: a keyboard for each way of pressing it",
+    "Ctrl-X pressed and let go, then a second key: a keyboard for each way of pressing it",
+};
+
+// By layer, then by modifier state; a layer after a prefix has no
+// keyboard with Shift and Ctrl.
+using KeyboardTexts = std::array<std::array<std::string_view, slot_count>, layer_count>;
+constexpr KeyboardTexts keyboard_anchors = {{
+    {"keyboard-keys-plain", "keyboard-keys-shift", "keyboard-keys-ctrl", "keyboard-keys-shift-ctrl"},
+    {"keyboard-esc-plain", "keyboard-esc-shift", "keyboard-esc-ctrl", ""},
+    {"keyboard-ctrl-b-plain", "keyboard-ctrl-b-shift", "keyboard-ctrl-b-ctrl", ""},
+    {"keyboard-ctrl-f-plain", "keyboard-ctrl-f-shift", "keyboard-ctrl-f-ctrl", ""},
+    {"keyboard-ctrl-x-plain", "keyboard-ctrl-x-shift", "keyboard-ctrl-x-ctrl", ""},
+}};
+constexpr KeyboardTexts keyboard_titles = {{
+    {"Keys alone", "Shift + key", "Ctrl + key", "Shift + Ctrl + key"},
+    {"ESC, then key", "ESC, then Shift + key", "ESC, then Ctrl + key", ""},
+    {"Ctrl-B, then key", "Ctrl-B, then Shift + key", "Ctrl-B, then Ctrl + key", ""},
+    {"Ctrl-F, then key", "Ctrl-F, then Shift + key", "Ctrl-F, then Ctrl + key", ""},
+    {"Ctrl-X, then key", "Ctrl-X, then Shift + key", "Ctrl-X, then Ctrl + key", ""},
+}};
+constexpr KeyboardTexts keyboard_notes = {{
+    {"no modifier held", "hold Shift, press the key", "hold Ctrl, press the key", "hold Shift and Ctrl, press the key"},
+    {"press ESC and let go, then the key alone",
+     "press ESC and let go, then the key with Shift: the character on its cap",
+     "press ESC and let go, then the key with Ctrl held", ""},
+    {"press Ctrl-B and let go, then the key alone",
+     "press Ctrl-B and let go, then the key with Shift: the character on its cap",
+     "press Ctrl-B and let go, then the key with Ctrl held", ""},
+    {"press Ctrl-F and let go, then the key alone",
+     "press Ctrl-F and let go, then the key with Shift: the character on its cap",
+     "press Ctrl-F and let go, then the key with Ctrl held", ""},
+    {"press Ctrl-X and let go, then the key alone",
+     "press Ctrl-X and let go, then the key with Shift: the character on its cap",
+     "press Ctrl-X and let go, then the key with Ctrl held", ""},
+}};
+
+constexpr bool keyboard_texts_complete() {
+    for (const LayerInfo& info : layers) {
+        for (std::size_t slot = 0; slot < slot_count; ++slot) {
+            const std::size_t layer = layer_index(info.layer);
+            const bool has = slot < info.slots;
+            if (keyboard_anchors[layer][slot].empty() == has || keyboard_titles[layer][slot].empty() == has ||
+                keyboard_notes[layer][slot].empty() == has) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(keyboard_texts_complete(), "an anchor, a title and a note for each keyboard that a layer has");
+
+}  // namespace
+
+bool KeymapPlan::layer_drawn(Layer layer) const {
+    for (const LayerPlan& drawn : layers) {
+        if (drawn.layer == layer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KeymapPlan::keyboard_drawn(KeyboardId keyboard) const {
+    for (const LayerPlan& drawn : layers) {
+        if (drawn.layer != keyboard.layer) {
+            continue;
+        }
+        for (std::size_t i = 0; i < drawn.keyboard_count; ++i) {
+            if (drawn.keyboards[i] == keyboard.slot) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+KeymapPlan plan_keymap(const BindingRecords& records) {
+    KeymapPlan plan;
+    plan.records.reserve(records.size());
+    std::bitset<65536> seen;
+    std::array<std::array<bool, slot_count>, layer_count> shows{};
+    for (const BindingRecord record : records) {
+        RecordPlace place;
+        if (seen.test(record.key_code)) {
+            place.why = Unshown::repeat;
+        } else {
+            seen.set(record.key_code);
+            const auto placement = placement_of(record.key_code);
+            if (!placement) {
+                place.why = Unshown::unnamed_code;
+            } else if (record.command_id == 0) {
+                place.why = Unshown::no_command;
+            } else {
+                place = {Unshown::shown, placement->layer, placement->key, placement->slot};
+                const std::size_t number = place_number(place.layer, place.key, place.slot);
+                plan.at_place[number] = record;
+                plan.place_used[number] = true;
+                shows[layer_index(place.layer)][slot_index(place.slot)] = true;
+            }
+        }
+        if (place.why != Unshown::shown) {
+            ++plan.unshown_count;
+        }
+        plan.records.push_back(place);
+    }
+    for (const LayerInfo& info : layers) {
+        LayerPlan layer{info.layer, {}, 0};
+        for (std::size_t slot = 0; slot < info.slots; ++slot) {
+            if (shows[layer_index(info.layer)][slot]) {
+                layer.keyboards[layer.keyboard_count++] = static_cast<Slot>(slot);
+            }
+        }
+        if (layer.keyboard_count != 0) {
+            plan.layers.push_back(layer);
+        }
+    }
+    return plan;
+}
+
+std::string_view layer_anchor(Layer layer) {
+    return layer_anchors[layer_index(layer)];
+}
+std::string_view layer_title(Layer layer) {
+    return layer_titles[layer_index(layer)];
+}
+std::string_view layer_note(Layer layer) {
+    return layer_notes[layer_index(layer)];
+}
+std::string_view keyboard_anchor(KeyboardId keyboard) {
+    return keyboard_anchors[layer_index(keyboard.layer)][slot_index(keyboard.slot)];
+}
+std::string_view keyboard_title(KeyboardId keyboard) {
+    return keyboard_titles[layer_index(keyboard.layer)][slot_index(keyboard.slot)];
+}
+std::string_view keyboard_note(KeyboardId keyboard) {
+    return keyboard_notes[layer_index(keyboard.layer)][slot_index(keyboard.slot)];
+}
+
+std::string_view unshown_reason(Unshown why) {
+    switch (why) {
+        case Unshown::shown:
+            return {};
+        case Unshown::unnamed_code:
+            return "unnamed";
+        case Unshown::no_command:
+            return "no command";
+        case Unshown::repeat:
+            return "repeat";
+    }
+    return {};
+}
+
+std::string_view unshown_explanation(Unshown why) {
+    switch (why) {
+        case Unshown::shown:
+            return {};
+        case Unshown::unnamed_code:
+            return "no key name carries the key code";
+        case Unshown::no_command:
+            return "the record binds no command (id 0)";
+        case Unshown::repeat:
+            return "an earlier record holds the same key code";
+    }
+    return {};
+}
+
+}  // namespace bindlist

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "text/xml_text.hpp"
+#include "views/fixed_format.hpp"
+#include "views/text_buffer.hpp"
+
+// Writing SVG into the chunked buffer: text as it stands, numbers, names
+// from the tool's tables escaped as XML needs, hexadecimal codes.
+namespace bindlist {
+
+// The most characters of one number that put_number() and put_tenths()
+// write: a sign and 19 digits, a point and a digit.
+inline constexpr std::size_t number_room = 22;
+
+inline char* put_number(char* at, std::int64_t value) {
+    return std::to_chars(at, at + number_room, value).ptr;
+}
+
+// A value in tenths, as "12.5", or "12" where it is whole.
+inline char* put_tenths(char* at, std::int64_t value) {
+    if (value < 0) {
+        *at++ = '-';
+        value = -value;
+    }
+    at = put_number(at, value / 10);
+    if (value % 10 != 0) {
+        *at++ = '.';
+        *at++ = static_cast<char>('0' + value % 10);
+    }
+    return at;
+}
+
+class SvgWriter {
+public:
+    explicit SvgWriter(TextBuffer& out) : out_(out) {}
+
+    SvgWriter& operator<<(std::string_view text) {
+        out_.text(text);
+        return *this;
+    }
+    SvgWriter& operator<<(char c) {
+        out_.text(std::string_view(&c, 1));
+        return *this;
+    }
+    SvgWriter& number(std::int64_t value) {
+        out_.reserve(number_room);
+        out_.advance_to(put_number(out_.cursor(), value));
+        return *this;
+    }
+    SvgWriter& tenths(std::int64_t value) {
+        out_.reserve(number_room + 2);
+        out_.advance_to(put_tenths(out_.cursor(), value));
+        return *this;
+    }
+    // Text of the tool's own tables (printable ASCII), escaped.
+    SvgWriter& name(std::string_view table_text) {
+        out_.reserve(xml_name_room(table_text.size()));
+        out_.advance_to(put_xml_name(out_.cursor(), table_text));
+        return *this;
+    }
+    SvgWriter& hex4(std::uint16_t code) {
+        out_.reserve(4);
+        out_.advance_to(fixed_format::put_hex4(out_.cursor(), code));
+        return *this;
+    }
+    SvgWriter& hex2(std::uint8_t byte) {
+        out_.reserve(2);
+        out_.advance_to(fixed_format::put_hex2(out_.cursor(), byte));
+        return *this;
+    }
+    TextBuffer& buffer() { return out_; }
+
+private:
+    TextBuffer& out_;
+};
+
+}  // namespace bindlist

@@ -1,0 +1,200 @@
+#include "views/svg/unplaced_list.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "keymap/name_lookup.hpp"
+#include "keymap/tables/command_name_table.hpp"
+#include "keymap/tables/key_name_table.hpp"
+#include "text/xml_text.hpp"
+#include "views/fixed_format.hpp"
+#include "views/keyboards/binding_marks.hpp"
+#include "views/keyboards/svg_writer.hpp"
+#include "views/svg/sheet_layout.hpp"
+
+namespace bindlist {
+namespace {
+
+// In px: the title and the key to the reasons, then the columns.
+constexpr int title_height = 34;
+constexpr int reasons_height = 26;
+constexpr int column_gap = 30;
+constexpr int column_width =
+    (sheet::inner_width - static_cast<int>(list_columns - 1) * column_gap) / static_cast<int>(list_columns);
+constexpr int line_pitch = 15;
+constexpr int column_padding = 8;  // from the column's edges to its lines
+constexpr int line_font = 11;
+
+// A line's fields, in characters: the key name padded to the longest, the
+// code, the command name and its id padded to the widest, the marks, then
+// the reason. Names are at most 16 and 32 characters; the longest command
+// name of the table has 21.
+constexpr std::size_t key_field = 16;
+constexpr std::size_t command_field = 21;
+constexpr std::size_t id_field = 8;  // "(-32768)"
+constexpr std::size_t reason_field = 10;
+constexpr std::size_t longest_command_name() {
+    std::size_t longest = unknown_name.size();
+    for (const CommandNameRow& row : command_name_table) {
+        longest = std::max(longest, row.name.size());
+    }
+    return longest;
+}
+static_assert(longest_command_name() <= command_field, "every command name fits its field");
+static_assert(key_name_max_length <= key_field);
+constexpr std::size_t line_characters = key_field + 9 + command_field + 1 + id_field + 2 + marks_max + 2 + reason_field;
+static_assert(static_cast<int>(line_characters) * line_font * 62 / 100 <= column_width - 2 * column_padding,
+              "a line of the list fits its column");
+
+// The most one line takes: its element around the longest key name and
+// command name, each escaped, the widest numbers and every mark.
+constexpr std::size_t line_room = 80 + 3 * number_room + xml_name_room(key_name_max_length) +
+                                  xml_name_room(command_name_max_length) + line_characters;
+
+// Whether a table's name holds a character that XML escapes, by the slot
+// that the lookups give (0 for "Unknown", which holds none): most hold
+// none and are copied whole.
+template <typename Row, std::size_t N>
+constexpr std::array<bool, N + 1> escaped_names(const std::array<Row, N>& rows) {
+    std::array<bool, N + 1> escaped{};
+    for (std::size_t i = 0; i < N; ++i) {
+        for (const char c : rows[i].name) {
+            escaped[i + 1] = escaped[i + 1] || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
+        }
+    }
+    return escaped;
+}
+constexpr auto key_name_escaped = escaped_names(key_name_table);
+constexpr auto command_name_escaped = escaped_names(command_name_table);
+
+// A name of a table, escaped where it needs to be.
+char* put_table_name(char* at, std::string_view name, bool escaped) {
+    return escaped ? put_xml_name(at, name) : fixed_format::put(at, name);
+}
+
+char* pad_to(char* at, std::size_t used, std::size_t field) {
+    if (used < field) {
+        std::memset(at, ' ', field - used);
+        at += field - used;
+    }
+    return at;
+}
+
+// The start of a line's element up to its y: the same for every line of a
+// column.
+struct LineStart {
+    std::array<char, 40> chars{};
+    std::size_t size = 0;
+};
+
+LineStart line_start(std::int64_t x) {
+    LineStart start;
+    char* at = fixed_format::put(start.chars.data(), "<text class=\"u\" x=\"");
+    at = fixed_format::put(put_number(at, x), "\" y=\"");
+    start.size = static_cast<std::size_t>(at - start.chars.data());
+    return start;
+}
+
+char* put_line(char* at, const BindingRecord& record, Unshown why, const LineStart& start, std::int64_t y) {
+    using fixed_format::put;
+    at = put(at, {start.chars.data(), start.size});
+    at = put_number(at, y);
+    at = put(at, "\" data-key-code=\"");
+    at = fixed_format::put_hex4(at, record.key_code);
+    at = put(at, "\">");
+    const std::size_t key_slot = key_name_slot(record.key_code);
+    const std::string_view key = key_slot == 0 ? unknown_name : key_name_table[key_slot - 1].name;
+    at = pad_to(put_table_name(at, key, key_name_escaped[key_slot]), key.size(), key_field);
+    at = put(at, " (");
+    at = fixed_format::put_hex4(at, record.key_code);
+    at = put(at, ")  ");
+    if (record.command_id == 0) {
+        at = pad_to(at, 0, command_field + 1 + id_field);
+    } else {
+        const std::size_t command_slot = command_name_slot(record.command_id);
+        const std::string_view command = command_slot == 0 ? unknown_name : command_name_table[command_slot - 1].name;
+        at = pad_to(put_table_name(at, command, command_name_escaped[command_slot]), command.size(), command_field);
+        char* const id_start = at;
+        at = put(at, " (");
+        at = fixed_format::put_decimal(at, record.command_id);
+        *at++ = ')';
+        at = pad_to(at, static_cast<std::size_t>(at - id_start), 1 + id_field);
+    }
+    const Marks marks = marks_of(record);
+    at = put(at, "  ");
+    at = pad_to(put(at, marks.view()), marks.size, marks_max);
+    at = put(at, "  ");
+    at = put(at, unshown_reason(why));
+    return put(at, "</text>\n");
+}
+
+}  // namespace
+
+std::int64_t unplaced_list_height(std::size_t records) {
+    if (records == 0) {
+        return 0;
+    }
+    return title_height + reasons_height + static_cast<std::int64_t>(lines_per_column(records)) * line_pitch +
+           2 * column_padding;
+}
+
+void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingRecords& records, std::int64_t top) {
+    if (plan.unshown_count == 0) {
+        return;
+    }
+    SvgWriter svg(out);
+    svg << "<g class=\"unplaced\" xml:space=\"preserve\">\n<text class=\"lh\" x=\"";
+    svg.number(sheet::margin) << "\" y=\"";
+    svg.number(top + 24) << "\">Not on the keyboards<tspan class=\"ln\" dx=\"14\">";
+    svg.number(static_cast<std::int64_t>(plan.unshown_count)) << " records, in file order</tspan></text>\n";
+    svg << "<text class=\"note mono\" x=\"";
+    svg.number(sheet::margin) << "\" y=\"";
+    svg.number(top + title_height + 14) << "\">";
+    bool first = true;
+    for (const Unshown why : {Unshown::unnamed_code, Unshown::no_command, Unshown::repeat}) {
+        svg << (first ? "" : "     ") << unshown_reason(why) << ": " << unshown_explanation(why);
+        first = false;
+    }
+    svg << "</text>\n";
+
+    const std::size_t per_column = lines_per_column(plan.unshown_count);
+    const std::int64_t columns_top = top + title_height + reasons_height;
+    const std::int64_t first_baseline = columns_top + column_padding + line_font;
+    // The columns' backgrounds, each as long as its lines.
+    for (std::size_t column = 0; column < list_columns; ++column) {
+        const std::size_t before = column * per_column;
+        if (before >= plan.unshown_count) {
+            break;
+        }
+        const std::size_t lines = std::min(per_column, plan.unshown_count - before);
+        svg << "<rect class=\"col\" x=\"";
+        svg.number(sheet::margin + static_cast<int>(column) * (column_width + column_gap)) << "\" y=\"";
+        svg.number(columns_top) << "\" width=\"";
+        svg.number(column_width) << "\" height=\"";
+        svg.number(static_cast<std::int64_t>(lines) * line_pitch + 2 * column_padding) << "\"/>\n";
+    }
+    std::array<LineStart, list_columns> starts{};
+    for (std::size_t column = 0; column < list_columns; ++column) {
+        starts[column] =
+            line_start(sheet::margin + static_cast<int>(column) * (column_width + column_gap) + column_padding);
+    }
+    std::size_t listed = 0;
+    auto place = plan.records.begin();
+    for (const BindingRecord record : records) {
+        const Unshown why = (place++)->why;
+        if (why == Unshown::shown) {
+            continue;
+        }
+        const std::size_t column = listed / per_column;
+        const std::size_t row = listed % per_column;
+        const std::int64_t y = first_baseline + static_cast<std::int64_t>(row) * line_pitch;
+        out.reserve(line_room);
+        out.advance_to(put_line(out.cursor(), record, why, starts[column], y));
+        ++listed;
+    }
+    svg << "</g>\n";
+}
+
+}  // namespace bindlist

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "keymap/keymap_file.hpp"
+#include "views/keyboards/keyboard_figure.hpp"
+#include "views/text_buffer.hpp"
+
+// The records that no keyboard shows, under the keyboards: a title, what
+// each reason means, then one line a record in file order, in columns that
+// fill from the top down, left to right, each as long as the most lines a
+// column takes. However many records there are, the lines keep their size
+// and the list grows the drawing downward.
+namespace bindlist {
+
+inline constexpr std::size_t list_columns = 3;
+
+// Lines in each column but perhaps the last: the list's records shared out
+// evenly, rounded up.
+constexpr std::size_t lines_per_column(std::size_t records) {
+    return (records + list_columns - 1) / list_columns;
+}
+
+// The list's height in px, for `records` records; 0 for none.
+std::int64_t unplaced_list_height(std::size_t records);
+
+// Writes the list from `top` (px) of the sheet; nothing where the plan
+// shows every record.
+void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingRecords& records, std::int64_t top);
+
+}  // namespace bindlist
