@@ -7,6 +7,7 @@
 #include "keymap/tables/table_rows.hpp"
 #include "views/fixed_format.hpp"
 #include "views/html/escaped_names.hpp"
+#include "views/html/html_numbers.hpp"
 
 namespace bindlist {
 namespace {
@@ -37,9 +38,9 @@ constexpr std::size_t row_room =
 // them.
 char* put_row(char* at, const BindingRecord& record, std::size_t number) {
     at = put(at, "<tr id=\"b");
-    at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
+    at = put_count(at, number);
     at = put(at, "\"><td>");
-    at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
+    at = put_count(at, number);
     at = put(at, "<td class=\"k\">");
     at = put(at, escaped_key_name(record.key_code));
     at = put(at, "<td>");
@@ -55,7 +56,7 @@ char* put_row(char* at, const BindingRecord& record, std::size_t number) {
     at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
     at = put(at, escaped_command_name(record.command_id));
     at = put(at, "<td>");
-    at = fixed_format::put_decimal(at, record.command_id);
+    at = put_signed(at, record.command_id);
     return put(at, on_menu ? "<td>on menu\n" : "<td>\n");
 }
 

@@ -8,6 +8,7 @@
 #include "keymap/tables/command_name_table.hpp"
 #include "views/fixed_format.hpp"
 #include "views/html/escaped_names.hpp"
+#include "views/html/html_numbers.hpp"
 
 namespace bindlist {
 namespace {
@@ -69,7 +70,7 @@ char* put_key_link(char* at, const BindingRecord& record, std::size_t number, co
         at = put(at, keyboard_anchor({place.layer, place.slot}));
     } else {
         *at++ = 'u';
-        at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number + 1));
+        at = put_count(at, number + 1);
     }
     at = put(at, "\">");
     at = put(at, escaped_key_name(record.key_code));
@@ -141,7 +142,7 @@ void write_command_index(HtmlWriter& html, const BindingRecords& records, const 
         const bool on_menu = std::any_of(index.records.begin() + first, index.records.begin() + end,
                                          [&decoded](std::uint16_t number) { return decoded[number].on_menu != 0; });
         html << (on_menu ? "<tr><td><span class=\"c m\">" : "<tr><td><span class=\"c\">");
-        html.name(command_name(id)) << "</span> (";
+        html << escaped_command_name(id) << "</span> (";
         html.decimal(id) << (on_menu ? "), on menu: " : "): ");
         for (std::uint32_t at = first; at < end; ++at) {
             const std::uint16_t number = index.records[at];

@@ -11,7 +11,7 @@ namespace bindlist {
 std::string_view escaped_key_name(std::uint16_t key_code);
 
 // A command's name as HTML text: the names are letters alone, so it is the
-// name itself.
-std::string_view escaped_command_name(std::int16_t command_id);
+// name itself. Out of line, as the numbers are (html_numbers.hpp).
+[[gnu::noinline]] std::string_view escaped_command_name(std::int16_t command_id);
 
 }  // namespace bindlist

@@ -6,6 +6,7 @@
 
 #include "text/xml_text.hpp"
 #include "views/fixed_format.hpp"
+#include "views/html/html_numbers.hpp"
 #include "views/text_buffer.hpp"
 #include "views/text_sink.hpp"
 
@@ -31,13 +32,13 @@ public:
     // "%d" of a 16-bit value.
     HtmlWriter& decimal(std::int16_t value, std::size_t min_width = 1) {
         out_.reserve(fixed_format::decimal_room(min_width));
-        out_.advance_to(fixed_format::put_decimal(out_.cursor(), value, min_width));
+        out_.advance_to(put_signed(out_.cursor(), value, min_width));
         return *this;
     }
     // A count or a record number: 0 to 65535.
     HtmlWriter& count(std::size_t value) {
         out_.reserve(5);
-        out_.advance_to(fixed_format::put_unsigned(out_.cursor(), static_cast<std::uint16_t>(value)));
+        out_.advance_to(put_count(out_.cursor(), value));
         return *this;
     }
     HtmlWriter& hex4(std::uint16_t value) {

@@ -8,6 +8,7 @@
 #include "keymap/tables/table_rows.hpp"
 #include "views/fixed_format.hpp"
 #include "views/html/escaped_names.hpp"
+#include "views/html/html_numbers.hpp"
 
 namespace bindlist {
 namespace {
@@ -18,16 +19,16 @@ constexpr std::size_t row_room = 220 + xml_name_room(key_name_max_length) + xml_
 
 char* put_record_link(char* at, std::size_t number) {
     at = put(at, "<a href=\"#b");
-    at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
+    at = put_count(at, number);
     at = put(at, "\">");
-    at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
+    at = put_count(at, number);
     return put(at, "</a>");
 }
 
 // A row, its end tags left out, as HTML allows.
 char* put_row(char* at, const BindingRecord& record, std::size_t number, Unshown why, std::size_t first) {
     at = put(at, "<tr id=\"u");
-    at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
+    at = put_count(at, number);
     at = put(at, "\"><td>");
     at = put_record_link(at, number);
     at = put(at, "<td class=\"k\">");
@@ -41,7 +42,7 @@ char* put_row(char* at, const BindingRecord& record, std::size_t number, Unshown
         at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
         at = put(at, escaped_command_name(record.command_id));
         at = put(at, "<td>");
-        at = fixed_format::put_decimal(at, record.command_id);
+        at = put_signed(at, record.command_id);
         at = put(at, on_menu ? "<td>on menu<td>" : "<td><td>");
     }
     at = put(at, unshown_reason(why));
