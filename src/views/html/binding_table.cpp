@@ -6,8 +6,7 @@
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/table_rows.hpp"
 #include "views/fixed_format.hpp"
-#include "views/html/escaped_names.hpp"
-#include "views/html/html_numbers.hpp"
+#include "views/html/sheet_texts.hpp"
 
 namespace bindlist {
 namespace {
@@ -31,18 +30,17 @@ char* put_flag_words(char* at, std::uint8_t flags) {
 
 // The most a row takes: its markup around the longest names, each escaped,
 // the widest numbers and every flag word.
-constexpr std::size_t row_room =
-    160 + xml_name_room(key_name_max_length) + xml_name_room(command_name_max_length) + flags_text_length + 2 * 6;
+constexpr std::size_t row_room = 160 + 2 * NameText::room + flags_text_length + 3 * NumberText::room;
 
 // A row, its end tags left out, as HTML allows: a sheet has up to 32,767 of
 // them.
-char* put_row(char* at, const BindingRecord& record, std::size_t number) {
+char* put_row(char* at, const BindingRecord& record, const NumberText& number, CommandIdText& id) {
     at = put(at, "<tr id=\"b");
-    at = put_count(at, number);
+    at = put_padded(at, number);
     at = put(at, "\"><td>");
-    at = put_count(at, number);
+    at = put_padded(at, number);
     at = put(at, "<td class=\"k\">");
-    at = put(at, escaped_key_name(record.key_code));
+    at = put_padded(at, key_name_text(record.key_code));
     at = put(at, "<td>");
     at = fixed_format::put_hex4(at, record.key_code);
     at = put(at, "<td>");
@@ -54,9 +52,9 @@ char* put_row(char* at, const BindingRecord& record, std::size_t number) {
     }
     const bool on_menu = record.on_menu != 0;
     at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
-    at = put(at, escaped_command_name(record.command_id));
+    at = put_padded(at, command_name_text(record.command_id));
     at = put(at, "<td>");
-    at = put_signed(at, record.command_id);
+    at = put_padded(at, id.of(record.command_id));
     return put(at, on_menu ? "<td>on menu\n" : "<td>\n");
 }
 
@@ -71,10 +69,11 @@ void write_binding_table(HtmlWriter& html, const BindingRecords& records) {
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Flags</th>"
             "<th>Flag words</th><th>Command</th><th>Id</th><th>Menu</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
-    std::size_t number = 0;
+    CommandIdText id;
+    RecordNumberText number;
     for (const BindingRecord record : records) {
         out.reserve(row_room);
-        out.advance_to(put_row(out.cursor(), record, ++number));
+        out.advance_to(put_row(out.cursor(), record, number.next(), id));
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
 }

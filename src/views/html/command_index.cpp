@@ -7,13 +7,14 @@
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/command_name_table.hpp"
 #include "views/fixed_format.hpp"
-#include "views/html/escaped_names.hpp"
 #include "views/html/html_numbers.hpp"
+#include "views/html/sheet_texts.hpp"
 
 namespace bindlist {
 namespace {
 
 constexpr std::size_t id_count = 65536;
+static_assert(32767 * 2 < 65536, "a group's end, up to the most records there are, fits 16 bits");
 
 constexpr std::size_t id_slot(std::int16_t id) {
     return static_cast<std::size_t>(static_cast<int>(id) + 32768);
@@ -61,51 +62,64 @@ std::vector<std::size_t> slots_in_name_order() {
 
 // One key of an entry: its name, a code that has no name beside it, in a
 // link to where the key is shown.
-constexpr std::size_t key_link_room = 40 + xml_name_room(key_name_max_length) + 16;
+constexpr std::size_t key_link_room = 40 + 2 * NameText::room + NumberText::room + 8;
 
-char* put_key_link(char* at, const BindingRecord& record, std::size_t number, const RecordPlace& place) {
+char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
     using fixed_format::put;
+    const auto key_code = static_cast<std::uint16_t>(entry & 0xFFFF);
     at = put(at, "<a class=\"k\" href=\"#");
     if (place.why == Unshown::shown) {
         at = put(at, keyboard_anchor({place.layer, place.slot}));
     } else {
         *at++ = 'u';
-        at = put_count(at, number + 1);
+        at = put_count(at, ((entry >> 16) & 0x7FFF) + 1);
     }
     at = put(at, "\">");
-    at = put(at, escaped_key_name(record.key_code));
+    at = put_padded(at, key_name_text(key_code));
     if (place.why == Unshown::unnamed_code) {
         at = put(at, " (");
-        at = fixed_format::put_hex4(at, record.key_code);
+        at = fixed_format::put_hex4(at, key_code);
         *at++ = ')';
     }
     return put(at, "</a>");
+}
+
+constexpr std::uint32_t on_menu_bit = 0x80000000u;
+
+std::uint16_t group_start(const CommandIndex& index, std::int16_t id) {
+    const std::size_t slot = id_slot(id);
+    return slot == 0 ? 0 : index.end[slot - 1];
 }
 
 }  // namespace
 
 CommandIndex index_commands(const BindingRecords& records) {
     CommandIndex index;
-    index.start.assign(id_count + 1, 0);
+    // A count for each id, then where its group starts, then, as each
+    // record goes into its group, where it ends.
+    index.end.assign(id_count, 0);
     for (const BindingRecord record : records) {
         if (record.command_id != 0) {
-            ++index.start[id_slot(record.command_id) + 1];
+            ++index.end[id_slot(record.command_id)];
         }
     }
-    for (std::size_t slot = 1; slot <= id_count; ++slot) {
-        index.start[slot] += index.start[slot - 1];
+    std::uint16_t total = 0;
+    for (std::uint16_t& slot : index.end) {
+        const std::uint16_t count = slot;
+        slot = total;
+        total = static_cast<std::uint16_t>(total + count);
     }
-    index.records.resize(index.start[id_count]);
-    std::vector<std::uint32_t> next(index.start.begin(), index.start.end() - 1);
-    std::uint16_t number = 0;
+    index.entries.resize(total);
+    std::uint32_t number = 0;
     for (const BindingRecord record : records) {
         if (record.command_id != 0) {
-            index.records[next[id_slot(record.command_id)]++] = number;
+            index.entries[index.end[id_slot(record.command_id)]++] =
+                record.key_code | number << 16 | (record.on_menu != 0 ? on_menu_bit : 0);
         }
         ++number;
     }
 
-    const auto bound = [&index](std::int16_t id) { return index.start[id_slot(id) + 1] != index.start[id_slot(id)]; };
+    const auto bound = [&index](std::int16_t id) { return index.end[id_slot(id)] != group_start(index, id); };
     for (const std::size_t slot : slots_in_name_order()) {
         if (slot != 0) {
             const std::int16_t id = command_name_table[slot - 1].id;
@@ -134,21 +148,19 @@ void write_command_index(HtmlWriter& html, const BindingRecords& records, const 
     html << "<p>Every command that the file binds, by name, with its id and every key that runs it. A command on "
             "the editor's menu is in bold and says \xE2\x80\x9Con menu\xE2\x80\x9D.</p>\n"
             "<div class=\"index\">\n<table>\n<thead><tr><th>Command (id), on menu: keys</th></tr></thead>\n<tbody>\n";
-    std::vector<BindingRecord> decoded(records.begin(), records.end());
     TextBuffer& out = html.buffer();
     for (const std::int16_t id : index.ids) {
-        const std::uint32_t first = index.start[id_slot(id)];
-        const std::uint32_t end = index.start[id_slot(id) + 1];
-        const bool on_menu = std::any_of(index.records.begin() + first, index.records.begin() + end,
-                                         [&decoded](std::uint16_t number) { return decoded[number].on_menu != 0; });
+        const auto first = index.entries.begin() + group_start(index, id);
+        const auto end = index.entries.begin() + index.end[id_slot(id)];
+        const bool on_menu = std::any_of(first, end, [](std::uint32_t entry) { return (entry & on_menu_bit) != 0; });
         html << (on_menu ? "<tr><td><span class=\"c m\">" : "<tr><td><span class=\"c\">");
-        html << escaped_command_name(id) << "</span> (";
+        const NameText& name = command_name_text(id);
+        html << std::string_view(name.chars.data(), name.size) << "</span> (";
         html.decimal(id) << (on_menu ? "), on menu: " : "): ");
-        for (std::uint32_t at = first; at < end; ++at) {
-            const std::uint16_t number = index.records[at];
+        for (auto at = first; at != end; ++at) {
             out.reserve(key_link_room + 2);
-            char* cursor = put_key_link(out.cursor(), decoded[number], number, plan.records[number]);
-            if (at + 1 < end) {
+            char* cursor = put_key_link(out.cursor(), *at, plan.records[(*at >> 16) & 0x7FFF]);
+            if (at + 1 != end) {
                 cursor = fixed_format::put(cursor, ", ");
             }
             out.advance_to(cursor);

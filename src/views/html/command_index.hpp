@@ -16,11 +16,13 @@ struct CommandIndex {
     // Every command id bound, once, ordered by name as the report prints it
     // (letter case aside, then as the bytes run), an id's own number last.
     std::vector<std::int16_t> ids;
-    // Where each id's records start in `records`, by id + 32768; one more
-    // entry ends the last id's.
-    std::vector<std::uint32_t> start;
-    // Record numbers, counted from 0, grouped by command id.
-    std::vector<std::uint16_t> records;
+    // Where each id's entries end in `entries`, by id + 32768; they start
+    // where the id before it ends. A file has at most 32,767 records.
+    std::vector<std::uint16_t> end;
+    // One a bound record, grouped by command id, each group in file order:
+    // the record's number counted from 0 (bits 16 to 30), its key code (bits
+    // 0 to 15), and whether it is on the menu (bit 31).
+    std::vector<std::uint32_t> entries;
 };
 
 CommandIndex index_commands(const BindingRecords& records);
