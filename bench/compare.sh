@@ -11,9 +11,11 @@
 #      rounds);
 #   5. bindlist --svg on the largest file beside cat printing the same SVG
 #      bytes: median wall time at most 2 times cat's;
-#   6. the counts that CI guards as well (bench/guard.sh): instructions of
-#      the report, of --json and of --svg on the largest file, and the
-#      report's write calls.
+#   6. bindlist --html on the largest file beside cat printing the same HTML
+#      bytes: median wall time at most 2 times cat's;
+#   7. the counts that CI guards as well (bench/guard.sh): instructions of
+#      the report, of --json, of --svg and of --html on the largest file,
+#      and the report's write calls.
 # Both commands write to /dev/null. Exits 1 if a target is missed, 2 if a
 # tool it needs is missing (it says which).
 #   bench/compare.sh [ROUNDS]   (default 10 rounds of 30 runs each)
@@ -50,6 +52,7 @@ build/bench/tests/kmp_writer tests/guard/largest.txt "$work/largest.kmp"
 "$bindlist" "$work/largest.kmp" >"$work/largest.report"
 "$bindlist" --json "$work/largest.kmp" >"$work/largest.json"
 "$bindlist" --svg "$work/largest.kmp" >"$work/largest.svg"
+"$bindlist" --html "$work/largest.kmp" >"$work/largest.html"
 "$bindlist" examples/default.kmp >"$work/sample.report"
 
 instructions() {
@@ -88,6 +91,7 @@ PY
 medians report "$bindlist $work/largest.kmp" "cat $work/largest.report"
 medians json "$bindlist --json $work/largest.kmp" "cat $work/largest.json"
 medians svg "$bindlist --svg $work/largest.kmp" "cat $work/largest.svg"
+medians html "$bindlist --html $work/largest.kmp" "cat $work/largest.html"
 
 sample_instructions=$(instructions "$bindlist" examples/default.kmp)
 cat_sample_instructions=$(instructions cat "$work/sample.report")
@@ -108,9 +112,11 @@ PY
 read -r ratio tool_ms cat_ms ratio_met < <(ratio "$report_tool" "$report_cat" 1.1)
 read -r json_ratio json_ms json_cat_ms json_ratio_met < <(ratio "$json_tool" "$json_cat" 1.5)
 read -r svg_ratio svg_ms svg_cat_ms svg_ratio_met < <(ratio "$svg_tool" "$svg_cat" 2)
+read -r html_ratio html_ms html_cat_ms html_ratio_met < <(ratio "$html_tool" "$html_cat" 2)
 
 echo "bindlist against cat, largest file: $(stat -c %s "$work/largest.report") report bytes," \
-    "$(stat -c %s "$work/largest.json") JSON bytes, $(stat -c %s "$work/largest.svg") SVG bytes"
+    "$(stat -c %s "$work/largest.json") JSON bytes, $(stat -c %s "$work/largest.svg") SVG bytes," \
+    "$(stat -c %s "$work/largest.html") HTML bytes"
 verdict "$ratio_met" "1a. wall time, largest file: median ${tool_ms} ms, cat ${cat_ms} ms: ${ratio}x (target at most 1.1x)"
 verdict $((sample_instructions <= cat_sample_instructions)) \
     "2.  instructions, sample: ${sample_instructions}, cat of its report ${cat_sample_instructions} (target at most cat's)"
@@ -120,6 +126,8 @@ verdict "$json_ratio_met" \
     "4a. --json wall time, largest file: median ${json_ms} ms, cat ${json_cat_ms} ms: ${json_ratio}x (target at most 1.5x)"
 verdict "$svg_ratio_met" \
     "5a. --svg wall time, largest file: median ${svg_ms} ms, cat ${svg_cat_ms} ms: ${svg_ratio}x (target at most 2x)"
+verdict "$html_ratio_met" \
+    "6a. --html wall time, largest file: median ${html_ms} ms, cat ${html_cat_ms} ms: ${html_ratio}x (target at most 2x)"
 # The counts that CI guards as well: instructions and write calls.
 if ! bash bench/guard.sh "$bindlist" build/bench/tests/kmp_writer "$work/guard"; then
     missed=1

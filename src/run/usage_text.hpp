@@ -39,7 +39,7 @@ private:
     std::size_t size_ = 0;
 };
 
-// "Usage : bindlist [--json | --svg] keymapfile\n"
+// "Usage : bindlist [--json | --svg | --html] keymapfile\n"
 constexpr std::size_t write_usage(char* into) {
     Writer out(into);
     out << "Usage : bindlist [";

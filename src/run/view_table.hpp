@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "keymap/keymap_file.hpp"
+#include "views/html/html_sheet.hpp"
 #include "views/json/json_document.hpp"
 #include "views/report/report.hpp"
 #include "views/svg/svg_drawing.hpp"
@@ -14,7 +15,7 @@ namespace bindlist {
 
 // What a run shows of a key-map file. Each value is the index of its row in
 // `view_table`.
-enum class View : std::size_t { report, json, svg };
+enum class View : std::size_t { report, json, svg, html };
 
 // How a view writes a key-map file that passed every test.
 using Printer = void (*)(TextSink& out, std::string_view path, const KeymapHeader& header,
@@ -53,6 +54,11 @@ inline constexpr std::array view_table{
             "its own size: a US keyboard for each layer\n"
             "and modifier; errors on standard error",
             false},
+    ViewRow{View::html, "--html", "sheet", print_html,
+            "one HTML page to read, search and print: the\n"
+            "keyboards, an index of the commands and every\n"
+            "binding; errors on standard error",
+            false},
 };
 
 constexpr bool rows_in_view_order() {
@@ -70,7 +76,8 @@ static_assert(rows_in_view_order(), "each view's row stands at the index of its 
 constexpr bool options_well_formed() {
     for (const ViewRow& row : view_table) {
         const bool is_report = row.view == View::report;
-        if (row.option.empty() != is_report || (!is_report && (!row.option.starts_with("--") || row.option.size() < 3))) {
+        if (row.option.empty() != is_report ||
+            (!is_report && (!row.option.starts_with("--") || row.option.size() < 3))) {
             return false;
         }
         if (row.help.empty() || row.name.empty()) {

@@ -1,0 +1,81 @@
+#include "views/html/binding_table.hpp"
+
+#include <cstddef>
+
+#include "keymap/binding_flags.hpp"
+#include "keymap/name_lookup.hpp"
+#include "keymap/tables/table_rows.hpp"
+#include "views/fixed_format.hpp"
+#include "views/html/sheet_texts.hpp"
+
+namespace bindlist {
+namespace {
+
+using fixed_format::put;
+
+// The flag words of the set bits, one space between them.
+char* put_flag_words(char* at, std::uint8_t flags) {
+    bool first = true;
+    for (const FlagSlot& slot : flag_slots) {
+        if ((flags & slot.mask) != 0) {
+            if (!first) {
+                *at++ = ' ';
+            }
+            at = put(at, slot.word.substr(0, slot.word.size() - 1));
+            first = false;
+        }
+    }
+    return at;
+}
+
+// The most a row takes: its markup around the longest names, each escaped,
+// the widest numbers and every flag word.
+constexpr std::size_t row_room = 160 + 2 * NameText::room + flags_text_length + 3 * NumberText::room;
+
+// A row, its end tags left out, as HTML allows: a sheet has up to 32,767 of
+// them.
+char* put_row(char* at, const BindingRecord& record, const NumberText& number, CommandIdText& id) {
+    at = put(at, "<tr id=\"b");
+    at = put_padded(at, number);
+    at = put(at, "\"><td>");
+    at = put_padded(at, number);
+    at = put(at, "<td class=\"k\">");
+    at = put_padded(at, key_name_text(record.key_code));
+    at = put(at, "<td>");
+    at = fixed_format::put_hex4(at, record.key_code);
+    at = put(at, "<td>");
+    at = fixed_format::put_hex2(at, record.flags);
+    at = put(at, "<td>");
+    at = put_flag_words(at, record.flags);
+    if (record.command_id == 0) {
+        return put(at, "<td><td><td>\n");
+    }
+    const bool on_menu = record.on_menu != 0;
+    at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
+    at = put_padded(at, command_name_text(record.command_id));
+    at = put(at, "<td>");
+    at = put_padded(at, id.of(record.command_id));
+    return put(at, on_menu ? "<td>on menu\n" : "<td>\n");
+}
+
+}  // namespace
+
+void write_binding_table(HtmlWriter& html, const BindingRecords& records) {
+    html << "<section id=\"bindings\">\n<h2>Every binding, in file order</h2>\n";
+    if (records.size() == 0) {
+        html << "<p>The file holds no records.</p>\n</section>\n";
+        return;
+    }
+    html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Flags</th>"
+            "<th>Flag words</th><th>Command</th><th>Id</th><th>Menu</th></tr></thead>\n<tbody>\n";
+    TextBuffer& out = html.buffer();
+    CommandIdText id;
+    RecordNumberText number;
+    for (const BindingRecord record : records) {
+        out.reserve(row_room);
+        out.advance_to(put_row(out.cursor(), record, number.next(), id));
+    }
+    html << "</tbody>\n</table>\n</div>\n</section>\n";
+}
+
+}  // namespace bindlist

@@ -1,0 +1,173 @@
+#include "views/html/command_index.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "keymap/name_lookup.hpp"
+#include "keymap/tables/command_name_table.hpp"
+#include "views/fixed_format.hpp"
+#include "views/html/html_numbers.hpp"
+#include "views/html/sheet_texts.hpp"
+
+namespace bindlist {
+namespace {
+
+constexpr std::size_t id_count = 65536;
+static_assert(32767 * 2 < 65536, "a group's end, up to the most records there are, fits 16 bits");
+
+constexpr std::size_t id_slot(std::int16_t id) {
+    return static_cast<std::size_t>(static_cast<int>(id) + 32768);
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Names in the order of a book's index: letter case aside, then as the bytes
+// run, so that "CaretCentre" comes before "CMatchBrace".
+bool name_before(std::string_view a, std::string_view b) {
+    const auto folded =
+        std::mismatch(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lower(x) == lower(y); });
+    if (folded.first != a.end() && folded.second != b.end()) {
+        return lower(*folded.first) < lower(*folded.second);
+    }
+    if (a.size() != b.size()) {
+        return a.size() < b.size();
+    }
+    return a < b;
+}
+
+// The rows of the command name table in index order, with 0 standing for the
+// ids that no row names ("Unknown"), among them by that name.
+std::vector<std::size_t> slots_in_name_order() {
+    std::vector<std::size_t> slots(command_name_table.size() + 1);
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        slots[slot] = slot;
+    }
+    const auto slot_name = [](std::size_t slot) {
+        return slot == 0 ? unknown_name : command_name_table[slot - 1].name;
+    };
+    const auto slot_id = [](std::size_t slot) { return slot == 0 ? std::int16_t{0} : command_name_table[slot - 1].id; };
+    std::stable_sort(slots.begin(), slots.end(), [&](std::size_t a, std::size_t b) {
+        const std::string_view name_a = slot_name(a);
+        const std::string_view name_b = slot_name(b);
+        if (name_a != name_b) {
+            return name_before(name_a, name_b);
+        }
+        return slot_id(a) < slot_id(b);
+    });
+    return slots;
+}
+
+// One key of an entry: its name, a code that has no name beside it, in a
+// link to where the key is shown.
+constexpr std::size_t key_link_room = 40 + 2 * NameText::room + NumberText::room + 8;
+
+char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
+    using fixed_format::put;
+    const auto key_code = static_cast<std::uint16_t>(entry & 0xFFFF);
+    at = put(at, "<a class=\"k\" href=\"#");
+    if (place.why == Unshown::shown) {
+        at = put(at, keyboard_anchor({place.layer, place.slot}));
+    } else {
+        *at++ = 'u';
+        at = put_count(at, ((entry >> 16) & 0x7FFF) + 1);
+    }
+    at = put(at, "\">");
+    at = put_padded(at, key_name_text(key_code));
+    if (place.why == Unshown::unnamed_code) {
+        at = put(at, " (");
+        at = fixed_format::put_hex4(at, key_code);
+        *at++ = ')';
+    }
+    return put(at, "</a>");
+}
+
+constexpr std::uint32_t on_menu_bit = 0x80000000u;
+
+std::uint16_t group_start(const CommandIndex& index, std::int16_t id) {
+    const std::size_t slot = id_slot(id);
+    return slot == 0 ? 0 : index.end[slot - 1];
+}
+
+}  // namespace
+
+CommandIndex index_commands(const BindingRecords& records) {
+    CommandIndex index;
+    // A count for each id, then where its group starts, then, as each
+    // record goes into its group, where it ends.
+    index.end.assign(id_count, 0);
+    for (const BindingRecord record : records) {
+        if (record.command_id != 0) {
+            ++index.end[id_slot(record.command_id)];
+        }
+    }
+    std::uint16_t total = 0;
+    for (std::uint16_t& slot : index.end) {
+        const std::uint16_t count = slot;
+        slot = total;
+        total = static_cast<std::uint16_t>(total + count);
+    }
+    index.entries.resize(total);
+    std::uint32_t number = 0;
+    for (const BindingRecord record : records) {
+        if (record.command_id != 0) {
+            index.entries[index.end[id_slot(record.command_id)]++] =
+                record.key_code | number << 16 | (record.on_menu != 0 ? on_menu_bit : 0);
+        }
+        ++number;
+    }
+
+    const auto bound = [&index](std::int16_t id) { return index.end[id_slot(id)] != group_start(index, id); };
+    for (const std::size_t slot : slots_in_name_order()) {
+        if (slot != 0) {
+            const std::int16_t id = command_name_table[slot - 1].id;
+            if (bound(id) && command_name_slot(id) == slot) {
+                index.ids.push_back(id);
+            }
+            continue;
+        }
+        for (int id = -32768; id <= 32767; ++id) {
+            const auto command = static_cast<std::int16_t>(id);
+            if (command != 0 && bound(command) && command_name_slot(command) == 0) {
+                index.ids.push_back(command);
+            }
+        }
+    }
+    return index;
+}
+
+void write_command_index(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
+    const CommandIndex index = index_commands(records);
+    html << "<section id=\"index\">\n<h2>Command index</h2>\n";
+    if (index.ids.empty()) {
+        html << "<p>The file binds no command.</p>\n</section>\n";
+        return;
+    }
+    html << "<p>Every command that the file binds, by name, with its id and every key that runs it. A command on "
+            "the editor's menu is in bold and says \xE2\x80\x9Con menu\xE2\x80\x9D.</p>\n"
+            "<div class=\"index\">\n<table>\n<thead><tr><th>Command (id), on menu: keys</th></tr></thead>\n<tbody>\n";
+    TextBuffer& out = html.buffer();
+    for (const std::int16_t id : index.ids) {
+        const auto first = index.entries.begin() + group_start(index, id);
+        const auto end = index.entries.begin() + index.end[id_slot(id)];
+        const bool on_menu = std::any_of(first, end, [](std::uint32_t entry) { return (entry & on_menu_bit) != 0; });
+        html << (on_menu ? "<tr><td><span class=\"c m\">" : "<tr><td><span class=\"c\">");
+        const NameText& name = command_name_text(id);
+        html << std::string_view(name.chars.data(), name.size) << "</span> (";
+        html.decimal(id) << (on_menu ? "), on menu: " : "): ");
+        for (auto at = first; at != end; ++at) {
+            out.reserve(key_link_room + 2);
+            char* cursor = put_key_link(out.cursor(), *at, plan.records[(*at >> 16) & 0x7FFF]);
+            if (at + 1 != end) {
+                cursor = fixed_format::put(cursor, ", ");
+            }
+            out.advance_to(cursor);
+        }
+        html << "\n";
+    }
+    html << "</tbody>\n</table>\n</div>\n</section>\n";
+}
+
+}  // namespace bindlist

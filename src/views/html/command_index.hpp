@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "keymap/keymap_file.hpp"
+#include "views/html/html_writer.hpp"
+#include "views/keyboards/keyboard_figure.hpp"
+
+namespace bindlist {
+
+// The commands that a file binds, in the index's order, each with its
+// records in file order.
+struct CommandIndex {
+    // Every command id bound, once, ordered by name as the report prints it
+    // (letter case aside, then as the bytes run), an id's own number last.
+    std::vector<std::int16_t> ids;
+    // Where each id's entries end in `entries`, by id + 32768; they start
+    // where the id before it ends. A file has at most 32,767 records.
+    std::vector<std::uint16_t> end;
+    // One a bound record, grouped by command id, each group in file order:
+    // the record's number counted from 0 (bits 16 to 30), its key code (bits
+    // 0 to 15), and whether it is on the menu (bit 31).
+    std::vector<std::uint32_t> entries;
+};
+
+CommandIndex index_commands(const BindingRecords& records);
+
+// The index: one entry a command, "Copy (1300), on menu: Ctrl-C, Ctrl-Ins",
+// each key linking to the keyboard that shows it, or to its line among the
+// records that no keyboard shows.
+void write_command_index(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan);
+
+}  // namespace bindlist

@@ -1,0 +1,92 @@
+#include "views/html/keyboard_section.hpp"
+
+#include <cstddef>
+#include <string_view>
+
+namespace bindlist {
+namespace {
+
+// What the keyboards' marks and looks mean.
+constexpr std::string_view marks_key =
+    "<p>Each keyboard shows one way of pressing the keys: its title says what to hold, or which prefix key to "
+    "press first. On a key, <b>M</b> marks a command on the editor's menu (bold, on a tinted key), <b>N</b> "
+    "NOREMAP, <b>A</b> ALTERED, <b>U</b> ALWAYSUSE and <b>+</b> flag bits that have no word; a dashed key has "
+    "nothing bound. A prefix key (ESC, Ctrl-B, Ctrl-F, Ctrl-X) is pressed and let go first, and leads to the "
+    "keyboards of its layer. Point at a key to see its name and code, and the command's name, id and "
+    "flags.</p>\n";
+
+// The prefix that the paper's copies put before their ids, which the
+// screen's figures hold already.
+constexpr std::string_view paper_id_prefix = "paper-";
+
+// One figure in its block; `share`, where it is not 0, the block's width in
+// hundredths of a per cent of the page's.
+void write_figure(HtmlWriter& html, std::string_view classes, int share, const KeymapPlan& plan, KeyboardId keyboard,
+                  const FigureOptions& options) {
+    html << "<div class=\"" << classes << "\"";
+    if (share != 0) {
+        html << " style=\"width:";
+        html.count(static_cast<std::size_t>(share / 100)) << ".";
+        html.count(static_cast<std::size_t>(share % 100 / 10));
+        html.count(static_cast<std::size_t>(share % 10)) << "%\"";
+    }
+    html << ">\n";
+    write_keyboard_figure(html.buffer(), plan, keyboard, options);
+    html << "</div>\n";
+}
+
+// The keys' keyboards: on screen each whole; on paper first each one's main
+// block, then the rest of them two to a row, at the main blocks' scale.
+void write_keys_layer(HtmlWriter& html, const KeymapPlan& plan, const LayerPlan& layer) {
+    FigureOptions whole;
+    whole.link_prefix_keys = true;
+    FigureOptions part;
+    part.id_prefix = paper_id_prefix;
+    for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
+        write_figure(html, "kb screen", 0, plan, {layer.layer, layer.keyboards[i]}, whole);
+    }
+    part.part = KeyboardPart::main_block;
+    const int main_width = keyboard_figure_size(layer.layer, part).width;
+    for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
+        write_figure(html, "kb paper", 0, plan, {layer.layer, layer.keyboards[i]}, part);
+    }
+    part.part = KeyboardPart::rest;
+    const int rest_width = keyboard_figure_size(layer.layer, part).width;
+    // The rest's share of the width a main block takes, in hundredths of a
+    // per cent.
+    const int share = rest_width * 10000 / main_width;
+    html << "<div class=\"paper rests\">\n";
+    for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
+        write_figure(html, "kb", share, plan, {layer.layer, layer.keyboards[i]}, part);
+    }
+    html << "</div>\n";
+}
+
+}  // namespace
+
+void write_keyboard_section(HtmlWriter& html, const KeymapPlan& plan) {
+    html << "<section id=\"keyboards\">\n<h2>Keyboards</h2>\n";
+    if (plan.layers.empty()) {
+        html << "<p>No key of the file runs a command.</p>\n</section>\n";
+        return;
+    }
+    html << marks_key;
+    for (const LayerPlan& layer : plan.layers) {
+        html << "<div class=\"layer\" id=\"" << layer_anchor(layer.layer) << "\">\n<h3>" << layer_title(layer.layer)
+             << "</h3>\n<p>" << layer_note(layer.layer) << ".</p>\n";
+        if (layer.layer == Layer::keys) {
+            write_keys_layer(html, plan, layer);
+        } else {
+            // A layer after a prefix has the main block alone, which fits a
+            // page as it is.
+            FigureOptions whole;
+            for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
+                write_figure(html, "kb", 0, plan, {layer.layer, layer.keyboards[i]}, whole);
+            }
+        }
+        html << "</div>\n";
+    }
+    html << "</section>\n";
+}
+
+}  // namespace bindlist

@@ -1,0 +1,91 @@
+#include "views/html/sheet_texts.hpp"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "keymap/name_lookup.hpp"
+#include "keymap/tables/command_name_table.hpp"
+#include "keymap/tables/key_name_table.hpp"
+#include "text/xml_text.hpp"
+#include "views/fixed_format.hpp"
+
+namespace bindlist {
+namespace {
+
+static_assert(xml_name_room(key_name_max_length) <= 6 * NameText::room, "an escaped key name fits its block");
+static_assert(command_name_max_length <= NameText::room, "a command name fits its block");
+
+constexpr bool letters_only(std::string_view name) {
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+static_assert(letters_only(unknown_name));
+static_assert(std::all_of(command_name_table.begin(), command_name_table.end(),
+                          [](const CommandNameRow& row) { return letters_only(row.name); }),
+              "a command name needs no escaping in HTML");
+
+NameText escaped(std::string_view name) {
+    std::array<char, xml_name_room(key_name_max_length)> chars{};
+    const char* end = put_xml_name(chars.data(), name);
+    NameText text;
+    text.size = static_cast<std::size_t>(end - chars.data());
+    // The names of the tables escape to far fewer characters than the room
+    // of the worst case; one that does not fit would be cut, never overrun.
+    text.size = std::min(text.size, NameText::room);
+    std::copy_n(chars.data(), text.size, text.chars.data());
+    return text;
+}
+
+// By the lookups' slots: 0 for "Unknown", n for the table's row n - 1.
+template <typename Table>
+std::vector<NameText> texts_by_slot(const Table& table) {
+    std::vector<NameText> texts;
+    texts.reserve(table.size() + 1);
+    texts.push_back(escaped(unknown_name));
+    for (const auto& row : table) {
+        texts.push_back(escaped(row.name));
+    }
+    return texts;
+}
+
+}  // namespace
+
+const NameText& key_name_text(std::uint16_t key_code) {
+    static const std::vector<NameText> texts = texts_by_slot(key_name_table);
+    return texts[key_name_slot(key_code)];
+}
+
+const NameText& command_name_text(std::int16_t command_id) {
+    static const std::vector<NameText> texts = texts_by_slot(command_name_table);
+    return texts[command_name_slot(command_id)];
+}
+
+const NumberText& RecordNumberText::next() {
+    // The last digit up, a 9 carrying into the one before it; past the
+    // first digit, one more digit in front.
+    std::size_t at = text_.size;
+    while (at > 0 && text_.chars[at - 1] == '9') {
+        text_.chars[--at] = '0';
+    }
+    if (at == 0) {
+        std::copy_backward(text_.chars.begin(), text_.chars.begin() + static_cast<std::ptrdiff_t>(text_.size),
+                           text_.chars.begin() + static_cast<std::ptrdiff_t>(text_.size) + 1);
+        text_.chars[0] = '1';
+        ++text_.size;
+    } else {
+        ++text_.chars[at - 1];
+    }
+    return text_;
+}
+
+const NumberText& CommandIdText::of(std::int16_t id) {
+    if (id != id_ || text_.size == 0) {
+        id_ = id;
+        text_ = NumberText{};
+        text_.size = static_cast<std::size_t>(fixed_format::put_decimal(text_.chars.data(), id) - text_.chars.data());
+    }
+    return text_;
+}
+
+}  // namespace bindlist

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace bindlist {
+
+// A text that the sheet writes for thousands of records, made once and
+// copied as a block of `Room` bytes: the bytes past the text are NULs, the
+// copy moves on by the text's length, and whatever is written next covers
+// them. A fixed copy takes a few stores, where one of a text's own length
+// would call memcpy.
+template <std::size_t Room>
+struct PaddedText {
+    static constexpr std::size_t room = Room;
+    std::array<char, Room> chars{};
+    std::size_t size = 0;
+};
+
+template <std::size_t Room>
+char* put_padded(char* at, const PaddedText<Room>& text) {
+    std::memcpy(at, text.chars.data(), Room);
+    return at + text.size;
+}
+
+// A key's or a command's name as HTML text: the table's name, "<" and ">"
+// of key names such as "ESC <" as entities, or "Unknown".
+using NameText = PaddedText<32>;
+const NameText& key_name_text(std::uint16_t key_code);
+const NameText& command_name_text(std::int16_t command_id);
+
+// A record's number, "1" to "32767", or a command id, "-32768" to "32767".
+using NumberText = PaddedText<8>;
+
+// The records' numbers in file order, counted up in decimal digits: each
+// next() gives the following record's, from "1".
+class RecordNumberText {
+public:
+    const NumberText& next();
+
+private:
+    NumberText text_;
+};
+
+// A command id's text, made again only where the id differs from the one
+// before: the records of a file run in long stretches of one command.
+class CommandIdText {
+public:
+    const NumberText& of(std::int16_t id);
+
+private:
+    std::int16_t id_ = 0;
+    NumberText text_;
+};
+
+}  // namespace bindlist

@@ -1,0 +1,103 @@
+#include "views/html/unshown_list.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "keymap/name_lookup.hpp"
+#include "keymap/tables/table_rows.hpp"
+#include "views/fixed_format.hpp"
+#include "views/html/html_numbers.hpp"
+#include "views/html/sheet_texts.hpp"
+
+namespace bindlist {
+namespace {
+
+using fixed_format::put;
+
+constexpr std::size_t row_room = 220 + 2 * NameText::room + 6 * NumberText::room;
+
+char* put_record_link(char* at, const NumberText& number) {
+    at = put(at, "<a href=\"#b");
+    at = put_padded(at, number);
+    at = put(at, "\">");
+    at = put_padded(at, number);
+    return put(at, "</a>");
+}
+
+// A record's number that is not the one at hand: a repeat's first record.
+NumberText number_text(std::size_t number) {
+    NumberText text;
+    text.size = static_cast<std::size_t>(put_count(text.chars.data(), number) - text.chars.data());
+    return text;
+}
+
+// A row, its end tags left out, as HTML allows.
+char* put_row(char* at, const BindingRecord& record, const NumberText& number, Unshown why, const NumberText& first,
+              CommandIdText& id) {
+    at = put(at, "<tr id=\"u");
+    at = put_padded(at, number);
+    at = put(at, "\"><td>");
+    at = put_record_link(at, number);
+    at = put(at, "<td class=\"k\">");
+    at = put_padded(at, key_name_text(record.key_code));
+    at = put(at, "<td>");
+    at = fixed_format::put_hex4(at, record.key_code);
+    if (record.command_id == 0) {
+        at = put(at, "<td><td><td><td>");
+    } else {
+        const bool on_menu = record.on_menu != 0;
+        at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
+        at = put_padded(at, command_name_text(record.command_id));
+        at = put(at, "<td>");
+        at = put_padded(at, id.of(record.command_id));
+        at = put(at, on_menu ? "<td>on menu<td>" : "<td><td>");
+    }
+    at = put(at, unshown_reason(why));
+    if (why == Unshown::repeat) {
+        at = put(at, " of ");
+        at = put_record_link(at, first);
+    }
+    return put(at, "\n");
+}
+
+}  // namespace
+
+void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
+    html << "<section id=\"unshown\">\n<h2>Not on a keyboard</h2>\n";
+    if (plan.unshown_count == 0) {
+        html << "<p>Every record is on a keyboard.</p>\n</section>\n";
+        return;
+    }
+    html << "<p>";
+    html.count(plan.unshown_count) << (plan.unshown_count == 1 ? " record" : " records")
+                                   << " that no keyboard shows, in file order, each with why: ";
+    for (const Unshown why : {Unshown::unnamed_code, Unshown::no_command, Unshown::repeat}) {
+        html << "<b>" << unshown_reason(why) << "</b>, " << unshown_explanation(why)
+             << (why == Unshown::repeat ? " (that record is named).</p>\n" : "; ");
+    }
+    html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Command</th>"
+            "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
+    TextBuffer& out = html.buffer();
+    // The record, counted from 1, that holds each key code first.
+    std::vector<std::uint16_t> first_of_code(65536);
+    CommandIdText id;
+    RecordNumberText number_at_hand;
+    std::size_t number = 0;
+    for (const BindingRecord record : records) {
+        const Unshown why = plan.records[number++].why;
+        const NumberText& text = number_at_hand.next();
+        std::uint16_t& first = first_of_code[record.key_code];
+        if (first == 0) {
+            first = static_cast<std::uint16_t>(number);
+        }
+        if (why != Unshown::shown) {
+            out.reserve(row_room);
+            const NumberText first_text = why == Unshown::repeat ? number_text(first) : NumberText{};
+            out.advance_to(put_row(out.cursor(), record, text, why, first_text, id));
+        }
+    }
+    html << "</tbody>\n</table>\n</div>\n</section>\n";
+}
+
+}  // namespace bindlist
