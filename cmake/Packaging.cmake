@@ -7,7 +7,7 @@ set(CPACK_PACKAGE_VENDOR "bindlist developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "List the key bindings of an XOL key-map file")
 set(CPACK_PACKAGE_DESCRIPTION
-    "bindlist reads the key-map file in which the XOL text editor keeps its keyboard assignments, checks it, and shows every key binding: as a report in readable form (the key's name and code, the binding's flags and the bound command's name and id), as one JSON document for programs, or as an SVG drawing of the bindings on a keyboard.")
+    "bindlist reads the key-map file in which the XOL text editor keeps its keyboard assignments, checks it, and shows every key binding: as a report in readable form (the key's name and code, the binding's flags and the bound command's name and id), as one JSON document for programs, as an SVG drawing of the bindings on a keyboard, or as an HTML page to search and print.")
 set(CPACK_PACKAGE_CONTACT ${BINDLIST_MAINTAINER})
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
