@@ -25,6 +25,7 @@ constexpr int column_gap = 30;
 constexpr int column_width =
     (sheet::inner_width - static_cast<int>(list_columns - 1) * column_gap) / static_cast<int>(list_columns);
 constexpr int line_pitch = 15;
+static_assert(line_pitch < 100, "the counted y takes steps below 100");
 constexpr int column_padding = 8;  // from the column's edges to its lines
 constexpr int line_font = 11;
 

@@ -16,7 +16,7 @@ TEST(CountedNumber, CountsUpAsItsDecimalText) {
         unsigned step;
     };
     for (const Case c : {Case{0, 15}, Case{5, 15}, Case{85, 15}, Case{9985, 15}, Case{0, 1}, Case{991, 9}, Case{90, 10},
-                         Case{1, 99}, Case{999'999'000, 1000}}) {
+                         Case{1, 99}, Case{999'999'000, 37}}) {
         CountedNumber number(c.start);
         std::int64_t value = c.start;
         for (int i = 0; i < 2000; ++i) {
