@@ -71,6 +71,23 @@ constexpr std::array<bool, N + 1> escaped_names(const std::array<Row, N>& rows) 
 constexpr auto key_name_escaped = escaped_names(key_name_table);
 constexpr auto command_name_escaped = escaped_names(command_name_table);
 
+// Each key name padded to its field, by slot: a name that needs no escaping,
+// as all but a few need none, is copied as one block of the field's size.
+constexpr auto padded_key_names = [] {
+    std::array<std::array<char, key_field>, key_name_table.size() + 1> fields{};
+    auto pad = [](std::array<char, key_field>& field, std::string_view name) {
+        field.fill(' ');
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            field[i] = name[i];
+        }
+    };
+    pad(fields[0], unknown_name);
+    for (std::size_t i = 0; i < key_name_table.size(); ++i) {
+        pad(fields[i + 1], key_name_table[i].name);
+    }
+    return fields;
+}();
+
 // A name of a table, escaped where it needs to be.
 char* put_table_name(char* at, std::string_view name, bool escaped) {
     return escaped ? put_xml_name(at, name) : fixed_format::put(at, name);
@@ -171,8 +188,13 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, const LineSta
     at = fixed_format::put_hex4(at, record.key_code);
     at = put(at, "\">");
     const std::size_t key_slot = key_name_slot(record.key_code);
-    const std::string_view key = key_slot == 0 ? unknown_name : key_name_table[key_slot - 1].name;
-    at = pad_to(put_table_name(at, key, key_name_escaped[key_slot]), key.size(), key_field);
+    if (key_name_escaped[key_slot]) {
+        const std::string_view key = key_name_table[key_slot - 1].name;
+        at = pad_to(put_xml_name(at, key), key.size(), key_field);
+    } else {
+        std::memcpy(at, padded_key_names[key_slot].data(), key_field);
+        at += key_field;
+    }
     at = put(at, " (");
     std::memcpy(at, code, 4);
     at = put(at + 4, ")  ");
