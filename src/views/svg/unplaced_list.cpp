@@ -12,6 +12,7 @@
 #include "views/fixed_format.hpp"
 #include "views/keyboards/binding_marks.hpp"
 #include "views/keyboards/svg_writer.hpp"
+#include "views/svg/counted_number.hpp"
 #include "views/svg/sheet_layout.hpp"
 
 namespace bindlist {
@@ -24,6 +25,7 @@ constexpr int column_gap = 30;
 constexpr int column_width =
     (sheet::inner_width - static_cast<int>(list_columns - 1) * column_gap) / static_cast<int>(list_columns);
 constexpr int line_pitch = 15;
+static_assert(line_pitch < 100, "the counted y takes steps below 100");
 constexpr int column_padding = 8;  // from the column's edges to its lines
 constexpr int line_font = 11;
 
@@ -69,6 +71,23 @@ constexpr std::array<bool, N + 1> escaped_names(const std::array<Row, N>& rows) 
 constexpr auto key_name_escaped = escaped_names(key_name_table);
 constexpr auto command_name_escaped = escaped_names(command_name_table);
 
+// Each key name padded to its field, by slot: a name that needs no escaping,
+// as all but a few need none, is copied as one block of the field's size.
+constexpr auto padded_key_names = [] {
+    std::array<std::array<char, key_field>, key_name_table.size() + 1> fields{};
+    auto pad = [](std::array<char, key_field>& field, std::string_view name) {
+        field.fill(' ');
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            field[i] = name[i];
+        }
+    };
+    pad(fields[0], unknown_name);
+    for (std::size_t i = 0; i < key_name_table.size(); ++i) {
+        pad(fields[i + 1], key_name_table[i].name);
+    }
+    return fields;
+}();
+
 // A name of a table, escaped where it needs to be.
 char* put_table_name(char* at, std::string_view name, bool escaped) {
     return escaped ? put_xml_name(at, name) : fixed_format::put(at, name);
@@ -97,37 +116,89 @@ LineStart line_start(std::int64_t x) {
     return start;
 }
 
-char* put_line(char* at, const BindingRecord& record, Unshown why, const LineStart& start, std::int64_t y) {
+// The part of a line from the command on: its name and id, the marks and
+// the reason. It rests on the record's command, flags, menu bit and reason
+// alone, which most records of a large file share with the record before
+// them, so it is made once and copied whole while they repeat.
+constexpr std::size_t tail_room =
+    xml_name_room(command_name_max_length) + command_field + 1 + id_field + 2 + marks_max + 2 + reason_field + 8;
+
+class LineTail {
+public:
+    char* put(char* at, const BindingRecord& record, Unshown why) {
+        if (!made_ || record.command_id != command_id_ || record.flags != flags_ || (record.on_menu != 0) != on_menu_ ||
+            why != why_) {
+            make(record, why);
+        }
+        std::memcpy(at, chars_.data(), size_);
+        return at + size_;
+    }
+
+private:
+    void make(const BindingRecord& record, Unshown why) {
+        using fixed_format::put;
+        char* at = chars_.data();
+        if (record.command_id == 0) {
+            at = pad_to(at, 0, command_field + 1 + id_field);
+        } else {
+            const std::size_t command_slot = command_name_slot(record.command_id);
+            const std::string_view command =
+                command_slot == 0 ? unknown_name : command_name_table[command_slot - 1].name;
+            at = pad_to(put_table_name(at, command, command_name_escaped[command_slot]), command.size(), command_field);
+            char* const id_start = at;
+            at = put(at, " (");
+            at = fixed_format::put_decimal(at, record.command_id);
+            *at++ = ')';
+            at = pad_to(at, static_cast<std::size_t>(at - id_start), 1 + id_field);
+        }
+        const Marks marks = marks_of(record);
+        at = put(at, "  ");
+        at = pad_to(put(at, marks.view()), marks.size, marks_max);
+        at = put(at, "  ");
+        at = put(at, unshown_reason(why));
+        at = put(at, "</text>\n");
+        size_ = static_cast<std::size_t>(at - chars_.data());
+        made_ = true;
+        command_id_ = record.command_id;
+        flags_ = record.flags;
+        on_menu_ = record.on_menu != 0;
+        why_ = why;
+    }
+
+    std::array<char, tail_room> chars_{};
+    std::size_t size_ = 0;
+    bool made_ = false;
+    std::int16_t command_id_ = 0;
+    std::uint8_t flags_ = 0;
+    bool on_menu_ = false;
+    Unshown why_ = Unshown::shown;
+};
+
+// A line's start up to the tail, then the tail, within its room.
+static_assert(40 + number_room + 17 + 4 + 2 + xml_name_room(key_name_max_length) + key_field + 9 + tail_room <=
+              line_room);
+
+char* put_line(char* at, const BindingRecord& record, Unshown why, const LineStart& start, std::string_view y,
+               LineTail& tail) {
     using fixed_format::put;
     at = put(at, {start.chars.data(), start.size});
-    at = put_number(at, y);
+    at = put(at, y);
     at = put(at, "\" data-key-code=\"");
+    char* const code = at;
     at = fixed_format::put_hex4(at, record.key_code);
     at = put(at, "\">");
     const std::size_t key_slot = key_name_slot(record.key_code);
-    const std::string_view key = key_slot == 0 ? unknown_name : key_name_table[key_slot - 1].name;
-    at = pad_to(put_table_name(at, key, key_name_escaped[key_slot]), key.size(), key_field);
-    at = put(at, " (");
-    at = fixed_format::put_hex4(at, record.key_code);
-    at = put(at, ")  ");
-    if (record.command_id == 0) {
-        at = pad_to(at, 0, command_field + 1 + id_field);
+    if (key_name_escaped[key_slot]) {
+        const std::string_view key = key_name_table[key_slot - 1].name;
+        at = pad_to(put_xml_name(at, key), key.size(), key_field);
     } else {
-        const std::size_t command_slot = command_name_slot(record.command_id);
-        const std::string_view command = command_slot == 0 ? unknown_name : command_name_table[command_slot - 1].name;
-        at = pad_to(put_table_name(at, command, command_name_escaped[command_slot]), command.size(), command_field);
-        char* const id_start = at;
-        at = put(at, " (");
-        at = fixed_format::put_decimal(at, record.command_id);
-        *at++ = ')';
-        at = pad_to(at, static_cast<std::size_t>(at - id_start), 1 + id_field);
+        std::memcpy(at, padded_key_names[key_slot].data(), key_field);
+        at += key_field;
     }
-    const Marks marks = marks_of(record);
-    at = put(at, "  ");
-    at = pad_to(put(at, marks.view()), marks.size, marks_max);
-    at = put(at, "  ");
-    at = put(at, unshown_reason(why));
-    return put(at, "</text>\n");
+    at = put(at, " (");
+    std::memcpy(at, code, 4);
+    at = put(at + 4, ")  ");
+    return tail.put(at, record, why);
 }
 
 }  // namespace
@@ -181,6 +252,8 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
             line_start(sheet::margin + static_cast<int>(column) * (column_width + column_gap) + column_padding);
     }
     std::size_t listed = 0;
+    CountedNumber y(first_baseline);
+    LineTail tail;
     auto place = plan.records.begin();
     for (const BindingRecord record : records) {
         const Unshown why = (place++)->why;
@@ -188,10 +261,12 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
             continue;
         }
         const std::size_t column = listed / per_column;
-        const std::size_t row = listed % per_column;
-        const std::int64_t y = first_baseline + static_cast<std::int64_t>(row) * line_pitch;
+        if (listed != 0 && listed % per_column == 0) {
+            y = CountedNumber(first_baseline);
+        }
         out.reserve(line_room);
-        out.advance_to(put_line(out.cursor(), record, why, starts[column], y));
+        out.advance_to(put_line(out.cursor(), record, why, starts[column], y.view(), tail));
+        y.add(line_pitch);
         ++listed;
     }
     svg << "</g>\n";

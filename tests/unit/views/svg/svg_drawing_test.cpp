@@ -173,6 +173,35 @@ TEST(SvgDrawing, RecordsNoKeyShowsAreListedInFileOrderWithWhy) {
     EXPECT_EQ(count(svg, "data-key-code=\"023C\" data-slot"), 1u);
 }
 
+// Each line of the list follows its own record where it differs from the
+// record before it in one field alone: the menu byte, the command, the
+// flags, the reason.
+TEST(SvgDrawing, ListLineFollowsEachFieldOfItsRecord) {
+    const std::string svg = drawing({
+        {0x7000, 1300, 0x00, 0},
+        {0x7001, 1300, 0x00, 1},  // the menu
+        {0x7002, 3300, 0x00, 1},  // the command
+        {0x7003, 3300, 0x02, 1},  // the flags
+        {0x7002, 3300, 0x02, 1},  // the reason
+        {0x7004, 0, 0x02, 1},     // no command
+        {0x7005, 0, 0x02, 0},     // no command: the menu byte is not looked at
+    });
+    std::vector<std::string> lines;
+    for (const ListLine& line : listed(svg)) {
+        lines.push_back(line.text);
+    }
+    const std::vector<std::string> expected = {
+        "Unknown          (7000)  Copy                  (1300)           unnamed",
+        "Unknown          (7001)  Copy                  (1300)    M      unnamed",
+        "Unknown          (7002)  NewLine               (3300)    M      unnamed",
+        "Unknown          (7003)  NewLine               (3300)    MA     unnamed",
+        "Unknown          (7002)  NewLine               (3300)    MA     repeat",
+        "Unknown          (7004)                                  A      unnamed",
+        "Unknown          (7005)                                  A      unnamed",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 // The list keeps its spaces, and fills each column from the top down, one
 // line pitch apart, before the next column starts again at the top.
 TEST(SvgDrawing, ListFillsColumnsDownward) {
