@@ -83,11 +83,6 @@ const NumberText& RecordNumberText::next() {
     return text_;
 }
 
-const NameText& placed_key_name_text(std::uint16_t key_code, Unshown why) {
-    static const NameText& unknown = key_name_text_in_slot(0);
-    return why == Unshown::unnamed_code ? unknown : key_name_text(key_code);
-}
-
 const CommandTexts::Texts& CommandTexts::of(std::int16_t id) {
     if (id != id_ || texts_.name == nullptr) {
         id_ = id;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "keymap/name_lookup.hpp"
 #include "views/keyboards/keyboard_figure.hpp"
 
 namespace bindlist {
@@ -33,10 +35,20 @@ using NameText = PaddedText<32>;
 const NameText& key_name_text(std::uint16_t key_code);
 const NameText& command_name_text(std::int16_t command_id);
 
+// "Unknown", which needs no escaping.
+inline constexpr NameText unknown_name_text = [] {
+    NameText text;
+    std::copy(unknown_name.begin(), unknown_name.end(), text.chars.begin());
+    text.size = unknown_name.size();
+    return text;
+}();
+
 // A record's key name where the plan has placed it: a code that the plan
 // found unnamed is "Unknown" without a second lookup, which is most records
 // of a large file.
-const NameText& placed_key_name_text(std::uint16_t key_code, Unshown why);
+inline const NameText& placed_key_name_text(std::uint16_t key_code, Unshown why) {
+    return why == Unshown::unnamed_code ? unknown_name_text : key_name_text(key_code);
+}
 
 // A record's number, "1" to "32767", or a command id, "-32768" to "32767".
 using NumberText = PaddedText<8>;

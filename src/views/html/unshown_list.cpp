@@ -99,21 +99,29 @@ void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const K
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Command</th>"
             "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
-    // The record, counted from 1, that holds each key code first.
-    std::vector<std::uint16_t> first_of_code(65536);
+    // The record, counted from 1, that holds each key code first: kept only
+    // where a repeat names it, which spares a file without one the 128 KiB.
+    const bool any_repeat = std::any_of(plan.records.begin(), plan.records.end(),
+                                        [](const RecordPlace& place) { return place.why == Unshown::repeat; });
+    std::vector<std::uint16_t> first_of_code(any_repeat ? 65536 : 0);
     CommandTexts command;
     RecordNumberText number_at_hand;
     std::size_t number = 0;
     for (const BindingRecord record : records) {
         const Unshown why = plan.records[number++].why;
         const NumberText& text = number_at_hand.next();
-        std::uint16_t& first = first_of_code[record.key_code];
-        if (first == 0) {
-            first = static_cast<std::uint16_t>(number);
+        NumberText first_text;
+        if (any_repeat) {
+            std::uint16_t& first = first_of_code[record.key_code];
+            if (first == 0) {
+                first = static_cast<std::uint16_t>(number);
+            }
+            if (why == Unshown::repeat) {
+                first_text = number_text(first);
+            }
         }
         if (why != Unshown::shown) {
             out.reserve(row_room);
-            const NumberText first_text = why == Unshown::repeat ? number_text(first) : NumberText{};
             out.advance_to(put_row(out.cursor(), record, text, why, first_text, command));
         }
     }
