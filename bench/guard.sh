@@ -56,7 +56,7 @@ check "instructions, report of the largest file" "$(instructions "$bindlist" "$w
 check "instructions, JSON document of the largest file" \
     "$(instructions "$bindlist" --json "$work/largest.kmp")" 10000000
 check "instructions, drawing of the largest file" "$(instructions "$bindlist" --svg "$work/largest.kmp")" 10500000
-check "instructions, sheet of the largest file" "$(instructions "$bindlist" --html "$work/largest.kmp")" 48000000
+check "instructions, sheet of the largest file" "$(instructions "$bindlist" --html "$work/largest.kmp")" 26000000
 check "write calls, report of the largest file ($report_bytes bytes after the banner)" \
     "$(writes "$bindlist" "$work/largest.kmp")" "$most_writes"
 exit $failed

@@ -34,33 +34,55 @@ constexpr std::size_t row_room = 160 + 2 * NameText::room + flags_text_length + 
 
 // A row, its end tags left out, as HTML allows: a sheet has up to 32,767 of
 // them.
-char* put_row(char* at, const BindingRecord& record, const NumberText& number, CommandIdText& id) {
+// The flag words of a record, made again only where its flags differ from
+// the record before's: most files use a few sets of flags throughout.
+class FlagWordsText {
+public:
+    const PaddedText<flags_text_length>& of(std::uint8_t flags) {
+        if (flags != flags_ || !made_) {
+            flags_ = flags;
+            made_ = true;
+            text_ = {};
+            text_.size = static_cast<std::size_t>(put_flag_words(text_.chars.data(), flags) - text_.chars.data());
+        }
+        return text_;
+    }
+
+private:
+    std::uint8_t flags_ = 0;
+    bool made_ = false;
+    PaddedText<flags_text_length> text_;
+};
+
+char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, const NumberText& number,
+              FlagWordsText& flag_words, CommandTexts& command) {
     at = put(at, "<tr id=\"b");
     at = put_padded(at, number);
     at = put(at, "\"><td>");
     at = put_padded(at, number);
     at = put(at, "<td class=\"k\">");
-    at = put_padded(at, key_name_text(record.key_code));
+    at = put_padded(at, placed_key_name_text(record.key_code, place.why));
     at = put(at, "<td>");
     at = fixed_format::put_hex4(at, record.key_code);
     at = put(at, "<td>");
     at = fixed_format::put_hex2(at, record.flags);
     at = put(at, "<td>");
-    at = put_flag_words(at, record.flags);
+    at = put_padded(at, flag_words.of(record.flags));
     if (record.command_id == 0) {
         return put(at, "<td><td><td>\n");
     }
     const bool on_menu = record.on_menu != 0;
     at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
-    at = put_padded(at, command_name_text(record.command_id));
+    const CommandTexts::Texts& texts = command.of(record.command_id);
+    at = put_padded(at, *texts.name);
     at = put(at, "<td>");
-    at = put_padded(at, id.of(record.command_id));
+    at = put_padded(at, texts.id);
     return put(at, on_menu ? "<td>on menu\n" : "<td>\n");
 }
 
 }  // namespace
 
-void write_binding_table(HtmlWriter& html, const BindingRecords& records) {
+void write_binding_table(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
     html << "<section id=\"bindings\">\n<h2>Every binding, in file order</h2>\n";
     if (records.size() == 0) {
         html << "<p>The file holds no records.</p>\n</section>\n";
@@ -69,11 +91,13 @@ void write_binding_table(HtmlWriter& html, const BindingRecords& records) {
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Flags</th>"
             "<th>Flag words</th><th>Command</th><th>Id</th><th>Menu</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
-    CommandIdText id;
+    FlagWordsText flag_words;
+    CommandTexts command;
     RecordNumberText number;
+    std::size_t at = 0;
     for (const BindingRecord record : records) {
         out.reserve(row_room);
-        out.advance_to(put_row(out.cursor(), record, number.next(), id));
+        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.next(), flag_words, command));
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
 }

@@ -75,7 +75,7 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
         at = put_count(at, ((entry >> 16) & 0x7FFF) + 1);
     }
     at = put(at, "\">");
-    at = put_padded(at, key_name_text(key_code));
+    at = put_padded(at, placed_key_name_text(key_code, place.why));
     if (place.why == Unshown::unnamed_code) {
         at = put(at, " (");
         at = fixed_format::put_hex4(at, key_code);

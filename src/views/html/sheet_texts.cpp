@@ -49,11 +49,15 @@ std::vector<NameText> texts_by_slot(const Table& table) {
     return texts;
 }
 
+const NameText& key_name_text_in_slot(std::size_t slot) {
+    static const std::vector<NameText> texts = texts_by_slot(key_name_table);
+    return texts[slot];
+}
+
 }  // namespace
 
 const NameText& key_name_text(std::uint16_t key_code) {
-    static const std::vector<NameText> texts = texts_by_slot(key_name_table);
-    return texts[key_name_slot(key_code)];
+    return key_name_text_in_slot(key_name_slot(key_code));
 }
 
 const NameText& command_name_text(std::int16_t command_id) {
@@ -79,13 +83,15 @@ const NumberText& RecordNumberText::next() {
     return text_;
 }
 
-const NumberText& CommandIdText::of(std::int16_t id) {
-    if (id != id_ || text_.size == 0) {
+const CommandTexts::Texts& CommandTexts::of(std::int16_t id) {
+    if (id != id_ || texts_.name == nullptr) {
         id_ = id;
-        text_ = NumberText{};
-        text_.size = static_cast<std::size_t>(fixed_format::put_decimal(text_.chars.data(), id) - text_.chars.data());
+        texts_.name = &command_name_text(id);
+        texts_.id = NumberText{};
+        texts_.id.size =
+            static_cast<std::size_t>(fixed_format::put_decimal(texts_.id.chars.data(), id) - texts_.id.chars.data());
     }
-    return text_;
+    return texts_;
 }
 
 }  // namespace bindlist

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "keymap/name_lookup.hpp"
+#include "views/keyboards/keyboard_figure.hpp"
 
 namespace bindlist {
 
@@ -31,6 +35,21 @@ using NameText = PaddedText<32>;
 const NameText& key_name_text(std::uint16_t key_code);
 const NameText& command_name_text(std::int16_t command_id);
 
+// "Unknown", which needs no escaping.
+inline constexpr NameText unknown_name_text = [] {
+    NameText text;
+    std::copy(unknown_name.begin(), unknown_name.end(), text.chars.begin());
+    text.size = unknown_name.size();
+    return text;
+}();
+
+// A record's key name where the plan has placed it: a code that the plan
+// found unnamed is "Unknown" without a second lookup, which is most records
+// of a large file.
+inline const NameText& placed_key_name_text(std::uint16_t key_code, Unshown why) {
+    return why == Unshown::unnamed_code ? unknown_name_text : key_name_text(key_code);
+}
+
 // A record's number, "1" to "32767", or a command id, "-32768" to "32767".
 using NumberText = PaddedText<8>;
 
@@ -44,15 +63,20 @@ private:
     NumberText text_;
 };
 
-// A command id's text, made again only where the id differs from the one
-// before: the records of a file run in long stretches of one command.
-class CommandIdText {
+// A command's name and id text, looked up and made again only where the id
+// differs from the one before: the records of a file run in long stretches
+// of one command.
+class CommandTexts {
 public:
-    const NumberText& of(std::int16_t id);
+    struct Texts {
+        const NameText* name = nullptr;
+        NumberText id;
+    };
+    const Texts& of(std::int16_t id);
 
 private:
     std::int16_t id_ = 0;
-    NumberText text_;
+    Texts texts_;
 };
 
 }  // namespace bindlist

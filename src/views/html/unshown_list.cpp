@@ -1,7 +1,10 @@
 #include "views/html/unshown_list.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "keymap/name_lookup.hpp"
@@ -32,15 +35,31 @@ NumberText number_text(std::size_t number) {
     return text;
 }
 
+// Why a record is listed, by `Unshown`, as blocks that a row copies whole.
+using ReasonText = PaddedText<16>;
+const ReasonText& reason_text(Unshown why) {
+    static const std::array<ReasonText, 4> texts = [] {
+        std::array<ReasonText, 4> made{};
+        for (const Unshown each : {Unshown::shown, Unshown::unnamed_code, Unshown::no_command, Unshown::repeat}) {
+            const std::string_view reason = unshown_reason(each);
+            ReasonText& text = made[static_cast<std::size_t>(each)];
+            text.size = std::min(reason.size(), ReasonText::room);
+            std::copy_n(reason.data(), text.size, text.chars.data());
+        }
+        return made;
+    }();
+    return texts[static_cast<std::size_t>(why)];
+}
+
 // A row, its end tags left out, as HTML allows.
 char* put_row(char* at, const BindingRecord& record, const NumberText& number, Unshown why, const NumberText& first,
-              CommandIdText& id) {
+              CommandTexts& command) {
     at = put(at, "<tr id=\"u");
     at = put_padded(at, number);
     at = put(at, "\"><td>");
     at = put_record_link(at, number);
     at = put(at, "<td class=\"k\">");
-    at = put_padded(at, key_name_text(record.key_code));
+    at = put_padded(at, placed_key_name_text(record.key_code, why));
     at = put(at, "<td>");
     at = fixed_format::put_hex4(at, record.key_code);
     if (record.command_id == 0) {
@@ -48,12 +67,13 @@ char* put_row(char* at, const BindingRecord& record, const NumberText& number, U
     } else {
         const bool on_menu = record.on_menu != 0;
         at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
-        at = put_padded(at, command_name_text(record.command_id));
+        const CommandTexts::Texts& texts = command.of(record.command_id);
+        at = put_padded(at, *texts.name);
         at = put(at, "<td>");
-        at = put_padded(at, id.of(record.command_id));
+        at = put_padded(at, texts.id);
         at = put(at, on_menu ? "<td>on menu<td>" : "<td><td>");
     }
-    at = put(at, unshown_reason(why));
+    at = put_padded(at, reason_text(why));
     if (why == Unshown::repeat) {
         at = put(at, " of ");
         at = put_record_link(at, first);
@@ -79,22 +99,30 @@ void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const K
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Command</th>"
             "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
-    // The record, counted from 1, that holds each key code first.
-    std::vector<std::uint16_t> first_of_code(65536);
-    CommandIdText id;
+    // The record, counted from 1, that holds each key code first: kept only
+    // where a repeat names it, which spares a file without one the 128 KiB.
+    const bool any_repeat = std::any_of(plan.records.begin(), plan.records.end(),
+                                        [](const RecordPlace& place) { return place.why == Unshown::repeat; });
+    std::vector<std::uint16_t> first_of_code(any_repeat ? 65536 : 0);
+    CommandTexts command;
     RecordNumberText number_at_hand;
     std::size_t number = 0;
     for (const BindingRecord record : records) {
         const Unshown why = plan.records[number++].why;
         const NumberText& text = number_at_hand.next();
-        std::uint16_t& first = first_of_code[record.key_code];
-        if (first == 0) {
-            first = static_cast<std::uint16_t>(number);
+        NumberText first_text;
+        if (any_repeat) {
+            std::uint16_t& first = first_of_code[record.key_code];
+            if (first == 0) {
+                first = static_cast<std::uint16_t>(number);
+            }
+            if (why == Unshown::repeat) {
+                first_text = number_text(first);
+            }
         }
         if (why != Unshown::shown) {
             out.reserve(row_room);
-            const NumberText first_text = why == Unshown::repeat ? number_text(first) : NumberText{};
-            out.advance_to(put_row(out.cursor(), record, text, why, first_text, id));
+            out.advance_to(put_row(out.cursor(), record, text, why, first_text, command));
         }
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
