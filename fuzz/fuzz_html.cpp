@@ -17,20 +17,9 @@
 #include "text/utf8_text.hpp"
 #include "views/html/html_sheet.hpp"
 
-namespace {
-
-std::size_t count(std::string_view text, std::string_view part) {
-    std::size_t found = 0;
-    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
-        ++found;
-    }
-    return found;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace bindlist;
+    using fuzzing::count;
     using fuzzing::require;
     const std::optional<fuzzing::KeymapInput> input = fuzzing::valid_keymap(data, size);
     if (!input) {
