@@ -139,3 +139,34 @@ on_terminal() {  # out, command...
 console_shows() {  # file
     perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\e[()][0-9A-Za-z]//g; s/\r//g; s/ +$//' "$1"
 }
+
+# What the terminal was sent, for the views' terminal tests: on Linux the
+# program's bytes themselves, with the terminal's own LF to CR LF turned off;
+# under wine (--crlf) what the console draws, without its cursor moves, on a
+# terminal wide enough that it wraps none of a document's lines. Needs
+# `scratch`.
+sent_to_terminal() {  # out, command...
+    local out=$1
+    shift
+    if [ "$crlf" = 1 ]; then
+        on_terminal "$scratch/raw" bash -c 'stty cols 1000 && exec "$@"' - "$@"
+        console_shows "$scratch/raw" >"$out"
+    else
+        on_terminal "$out" bash -c 'stty -onlcr && exec "$@"' - "$@"
+    fi
+}
+
+# A view's open message of the missing file "missing NAME" on a terminal,
+# with standard output in a file: the message shows the name as SHOWN, and
+# standard output stays empty. Needs `scratch`.
+check_open_message_on_a_terminal() {  # label, shown, command...
+    local label=$1 shown=$2
+    shift 2
+    sent_to_terminal "$scratch/got" bash -c '"${@:2}" >"$1"' - "$scratch/file" "$@"
+    printf "bindlist : cannot open 'missing %s' (2)\n" "$shown" >"$scratch/want"
+    if [ "$crlf" = 0 ]; then
+        perl -pi -e 's/\r\n/\n/g' "$scratch/got"
+    fi
+    compare "open message of $label on a terminal" "$scratch/want" "$scratch/got"
+    compare "standard output of missing $label" /dev/null "$scratch/file"
+}

@@ -35,20 +35,6 @@ document_of() {  # JSON text of the path
     printf '  "key_count": 0,\n  "bindings": []\n}\n'
 }
 
-# What the terminal was sent: on Linux the program's bytes themselves, with
-# the terminal's own LF to CR LF turned off; under wine what the console
-# draws, without its cursor moves.
-sent_to_terminal() {  # out, command...
-    local out=$1
-    shift
-    if [ "$windows" = 1 ]; then
-        on_terminal "$scratch/raw" "$@"
-        console_shows "$scratch/raw" >"$out"
-    else
-        on_terminal "$out" bash -c 'stty -onlcr && exec "$@"' - "$@"
-    fi
-}
-
 run=("${emulator[@]}" "$binary")
 for ((i = 0; i < ${#cases[@]}; i += 4)); do
     name=${cases[i]} json=${cases[i + 1]} shown=${cases[i + 2]} systems=${cases[i + 3]}
@@ -66,13 +52,7 @@ for ((i = 0; i < ${#cases[@]}; i += 4)); do
     compare "document of $label on a terminal" "$scratch/want" "$scratch/got"
 
     # The open message on the terminal, standard output in a file.
-    sent_to_terminal "$scratch/got" bash -c '"${@:2}" >"$1"' - "$scratch/file" "${run[@]}" --json "missing $name"
-    printf "bindlist : cannot open 'missing %s' (2)\n" "$shown" >"$scratch/want"
-    if [ "$windows" = 0 ]; then
-        perl -pi -e 's/\r\n/\n/g' "$scratch/got"
-    fi
-    compare "open message of $label on a terminal" "$scratch/want" "$scratch/got"
-    compare "standard output of missing $label" /dev/null "$scratch/file"
+    check_open_message_on_a_terminal "$label" "$shown" "${run[@]}" --json "missing $name"
 
     cd "$dir" || exit 2
 done

@@ -37,21 +37,6 @@ controls_in() {  # file
         printf "%s at byte %d\n", unpack("H*", $1), pos() - length($1) }' "$1"
 }
 
-# What the terminal was sent: on Linux the program's bytes themselves, with
-# the terminal's own LF to CR LF turned off; under wine what the console
-# draws, without its cursor moves, on a terminal wide enough that it wraps
-# none of the drawing's lines.
-sent_to_terminal() {  # out, command...
-    local out=$1
-    shift
-    if [ "$windows" = 1 ]; then
-        on_terminal "$scratch/raw" bash -c 'stty cols 1000 && exec "$@"' - "$@"
-        console_shows "$scratch/raw" >"$out"
-    else
-        on_terminal "$out" bash -c 'stty -onlcr && exec "$@"' - "$@"
-    fi
-}
-
 run=("${emulator[@]}" "$binary")
 for ((i = 0; i < ${#cases[@]}; i += 4)); do
     name=${cases[i]} title=${cases[i + 1]} shown=${cases[i + 2]} systems=${cases[i + 3]}
@@ -77,13 +62,7 @@ for ((i = 0; i < ${#cases[@]}; i += 4)); do
     compare "drawing of $label on a terminal" "$scratch/file" "$scratch/got"
 
     # The open message on the terminal, standard output in a file.
-    sent_to_terminal "$scratch/got" bash -c '"${@:2}" >"$1"' - "$scratch/file" "${run[@]}" --svg "missing $name"
-    printf "bindlist : cannot open 'missing %s' (2)\n" "$shown" >"$scratch/want"
-    if [ "$windows" = 0 ]; then
-        perl -pi -e 's/\r\n/\n/g' "$scratch/got"
-    fi
-    compare "open message of $label on a terminal" "$scratch/want" "$scratch/got"
-    compare "standard output of missing $label" /dev/null "$scratch/file"
+    check_open_message_on_a_terminal "$label" "$shown" "${run[@]}" --svg "missing $name"
 
     cd "$dir" || exit 2
 done
