@@ -12,6 +12,7 @@
 
 #include "keymap/keymap_file.hpp"
 #include "keymap_input.hpp"
+#include "support/occurrences.hpp"
 #include "support/string_sink.hpp"
 #include "text/html_text.hpp"
 #include "text/utf8_text.hpp"
@@ -19,7 +20,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace bindlist;
-    using fuzzing::count;
+    using testing::count;
     using fuzzing::require;
     const std::optional<fuzzing::KeymapInput> input = fuzzing::valid_keymap(data, size);
     if (!input) {

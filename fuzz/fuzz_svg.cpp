@@ -11,13 +11,14 @@
 
 #include "keymap/keymap_file.hpp"
 #include "keymap_input.hpp"
+#include "support/occurrences.hpp"
 #include "support/string_sink.hpp"
 #include "text/utf8_text.hpp"
 #include "views/svg/svg_drawing.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace bindlist;
-    using fuzzing::count;
+    using testing::count;
     using fuzzing::require;
     const std::optional<fuzzing::KeymapInput> input = fuzzing::valid_keymap(data, size);
     if (!input) {

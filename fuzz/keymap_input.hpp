@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
-#include <string_view>
 
 #include "keymap/keymap_file.hpp"
 
@@ -22,15 +21,6 @@ inline void require(bool condition) {
     if (!condition) {
         std::abort();
     }
-}
-
-// How many times `part` stands in `text`, overlaps counted.
-inline std::size_t count(std::string_view text, std::string_view part) {
-    std::size_t found = 0;
-    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
-        ++found;
-    }
-    return found;
 }
 
 struct KeymapInput {

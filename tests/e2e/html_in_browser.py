@@ -26,6 +26,8 @@ import subprocess
 import sys
 import tempfile
 
+from headless_chromium import chromium_command
+
 MEASURE = r"""
 <pre id="measured"></pre>
 <script>
@@ -60,15 +62,6 @@ document.getElementById("measured").textContent = JSON.stringify(found);
 """
 
 
-def chromium_command(profile):
-    command = ["chromium", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-               "--disable-background-networking", "--disable-component-update", "--disable-sync",
-               "--hide-scrollbars", f"--user-data-dir={profile}"]
-    if os.geteuid() == 0:
-        command.append("--no-sandbox")  # chromium's sandbox refuses to run as root
-    return command
-
-
 def luminance(colour):
     r, g, b = (int(v) / 255 for v in re.findall(r"[\d.]+", colour)[:3])
     linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in (r, g, b)]
@@ -84,7 +77,8 @@ def measure(page, work, run, width, dark):
     flags = [f"--window-size={width},900", "--virtual-time-budget=10000", "--dump-dom", "file://" + page]
     if dark:
         flags.insert(0, "--force-dark-mode")
-    dumped = subprocess.run(chromium_command(os.path.join(work, f"profile-{run}")) + flags, stdout=subprocess.PIPE,
+    dumped = subprocess.run(chromium_command(os.path.join(work, f"profile-{run}"), "--hide-scrollbars") + flags,
+                            stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, timeout=300).stdout.decode()
     result = re.search(r'<pre id="measured">(.*?)</pre>', dumped, re.S)
     if not result or not result.group(1):

@@ -37,6 +37,8 @@ import subprocess
 import sys
 import tempfile
 
+from headless_chromium import chromium_command
+
 FLOOR_PT = 6.0
 PAPERS = {"A4": (841.89, 595.28), "Letter": (792.0, 612.0)}
 
@@ -47,15 +49,6 @@ TABLE_HEADS = {
     "bindings": ("Flag words", 2),
     "unshown": ("Why", 2),
 }
-
-
-def chromium_command(profile):
-    command = ["chromium", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-               "--disable-background-networking", "--disable-component-update", "--disable-sync",
-               f"--user-data-dir={profile}"]
-    if os.geteuid() == 0:
-        command.append("--no-sandbox")  # chromium's sandbox refuses to run as root
-    return command
 
 
 class Printer:

@@ -34,6 +34,8 @@ import sys
 import tempfile
 import zlib
 
+from headless_chromium import chromium_command
+
 NAME_FLOOR = 11.0
 TEXT_FLOOR = 9.0
 CONTRAST_FLOOR = 4.5
@@ -195,15 +197,6 @@ document.getElementById("measured").textContent = JSON.stringify(found);
 """
 
 
-def chromium_command(profile):
-    command = ["chromium", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-               "--disable-background-networking", "--disable-component-update", "--disable-sync",
-               "--hide-scrollbars", f"--user-data-dir={profile}"]
-    if os.geteuid() == 0:
-        command.append("--no-sandbox")  # chromium's sandbox refuses to run as root
-    return command
-
-
 def png_pixels(path):
     """The RGB(A) rows of an 8-bit PNG, unfiltered."""
     with open(path, "rb") as png:
@@ -250,7 +243,7 @@ def measure(work, label, svg, scheme):
     with open(page, "w", encoding="utf-8") as out:
         out.write('<!DOCTYPE html><html><head><meta charset="utf-8"></head><body style="margin:0">')
         out.write(text + MEASURE + "</body></html>")
-    dumped = subprocess.run(chromium_command(os.path.join(work, f"profile-{label}-{scheme}")) +
+    dumped = subprocess.run(chromium_command(os.path.join(work, f"profile-{label}-{scheme}"), "--hide-scrollbars") +
                             [f"--blink-settings=preferredColorScheme={scheme}", "--window-size=1920,1080",
                              "--virtual-time-budget=20000", "--dump-dom", "file://" + page],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=300).stdout.decode()
@@ -343,7 +336,7 @@ def check_screenshot(options, work, failures):
     with open(drawing, "wb") as out:
         out.write(svg)
     shot = os.path.join(work, "keys.png")
-    subprocess.run(chromium_command(os.path.join(work, "profile-shot")) +
+    subprocess.run(chromium_command(os.path.join(work, "profile-shot"), "--hide-scrollbars") +
                    ["--window-size=1100,800", f"--screenshot={shot}", "file://" + drawing],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
     if not os.path.exists(shot):

@@ -80,4 +80,19 @@ inline std::vector<std::uint8_t> record_bytes(unsigned key_code, unsigned comman
     return bytes;
 }
 
+// A record as a test writes it: key code, command id, flags, on-menu byte.
+struct Binding {
+    unsigned code, command, flags, on_menu;
+};
+
+// The body of a key-map file: the records back to back, in order.
+inline std::vector<std::uint8_t> body_bytes(const std::vector<Binding>& bindings) {
+    std::vector<std::uint8_t> body;
+    for (const Binding& b : bindings) {
+        const auto bytes = record_bytes(b.code, b.command, b.flags, b.on_menu);
+        body.insert(body.end(), bytes.begin(), bytes.end());
+    }
+    return body;
+}
+
 }  // namespace bindlist::testing

@@ -12,25 +12,20 @@
 #include "keymap/tables/key_name_table.hpp"
 #include "support/keymap_bytes.hpp"
 #include "support/keymap_header.hpp"
+#include "support/occurrences.hpp"
 #include "support/string_sink.hpp"
 
 namespace bindlist {
 namespace {
 
-using testing::record_bytes;
+using testing::count;
 using testing::StringSink;
 
-struct Record {
-    unsigned code, command, flags, on_menu;
-};
+using Record = testing::Binding;
 
 std::string sheet(const std::vector<Record>& records, std::string_view path = "keys.kmp", std::int16_t major = 3,
                   std::int16_t minor = 10, std::int16_t build = 412) {
-    std::vector<std::uint8_t> body;
-    for (const Record& r : records) {
-        const auto bytes = record_bytes(r.code, r.command, r.flags, r.on_menu);
-        body.insert(body.end(), bytes.begin(), bytes.end());
-    }
+    const std::vector<std::uint8_t> body = testing::body_bytes(records);
     StringSink sink;
     print_html(sink, path, testing::header_with(static_cast<std::int16_t>(records.size()), major, minor, build),
                BindingRecords(body));
@@ -59,14 +54,6 @@ std::vector<std::string> lines_matching(const std::string& html, const std::stri
             found.push_back(text_of(line));
         }
         start = end == std::string::npos ? html.size() : end + 1;
-    }
-    return found;
-}
-
-std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t found = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++found;
     }
     return found;
 }

@@ -7,24 +7,19 @@
 #include <vector>
 
 #include "support/keymap_bytes.hpp"
+#include "support/occurrences.hpp"
 #include "support/string_sink.hpp"
 
 namespace bindlist {
 namespace {
 
-using testing::record_bytes;
+using testing::count;
 using testing::StringSink;
 
-struct Record {
-    unsigned code, command, flags, on_menu;
-};
+using Record = testing::Binding;
 
 std::vector<std::uint8_t> body_of(const std::vector<Record>& records) {
-    std::vector<std::uint8_t> body;
-    for (const Record& r : records) {
-        const auto bytes = record_bytes(r.code, r.command, r.flags, r.on_menu);
-        body.insert(body.end(), bytes.begin(), bytes.end());
-    }
+    const std::vector<std::uint8_t> body = testing::body_bytes(records);
     return body;
 }
 
@@ -35,14 +30,6 @@ std::string figure(const KeymapPlan& plan, KeyboardId keyboard, const FigureOpti
         write_keyboard_figure(out, plan, keyboard, options);
     }
     return sink.text;
-}
-
-std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t found = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++found;
-    }
-    return found;
 }
 
 // The key's element, from its start to its end.

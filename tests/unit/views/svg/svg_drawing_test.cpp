@@ -12,37 +12,24 @@
 #include "keymap/tables/key_name_table.hpp"
 #include "support/keymap_bytes.hpp"
 #include "support/keymap_header.hpp"
+#include "support/occurrences.hpp"
 #include "support/string_sink.hpp"
 
 namespace bindlist {
 namespace {
 
-using testing::record_bytes;
+using testing::count;
 using testing::StringSink;
 
-struct Record {
-    unsigned code, command, flags, on_menu;
-};
+using Record = testing::Binding;
 
 std::string drawing(const std::vector<Record>& records, std::string_view path = "keys.kmp",
                     KeymapHeader header = testing::header_with(0, 3, 10, 412)) {
-    std::vector<std::uint8_t> body;
-    for (const Record& r : records) {
-        const auto bytes = record_bytes(r.code, r.command, r.flags, r.on_menu);
-        body.insert(body.end(), bytes.begin(), bytes.end());
-    }
+    const std::vector<std::uint8_t> body = testing::body_bytes(records);
     header.key_count = static_cast<std::int16_t>(records.size());
     StringSink sink;
     print_svg(sink, path, header, BindingRecords(body));
     return sink.text;
-}
-
-std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t found = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++found;
-    }
-    return found;
 }
 
 // A line of the list: where it stands, and its text with runs of spaces as
