@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# The guard on the work a build of bindlist does for the largest valid file
-# (tests/guard/largest.txt: 32,767 records, each with a command on the
-# menu), in counts that do not vary with the machine or its load:
-#   - instructions (valgrind's callgrind): the report at most 6,000,000, the
-#     JSON document at most 10,000,000, the drawing at most 20,000,000, the
-#     sheet at most 48,000,000;
+# The guard on the work a build of bindlist does, in counts that do not vary
+# with the machine or its load, on three key maps that users' files range
+# between:
+#   uniform  tests/guard/largest.txt: 32,767 records on consecutive codes
+#            without a name, all with the same command, flags and menu byte;
+#   varied   bench/varied_keymap.py (written here, seed 39): 32,767 records,
+#            every named code once, the rest on codes without a name,
+#            commands, flags, menu and reserved bytes varied, in no order;
+#   sample   examples/default.kmp, the shipped key map.
+# Limits, each about a tenth above what the view takes:
+#   - instructions (valgrind's callgrind), report / --json / --svg / --html:
+#       uniform  5,900,000 / 10,400,000 / 10,500,000 / 21,000,000
+#       varied   5,000,000 /  9,500,000 / 12,500,000 / 21,500,000
+#       sample     210,000 /    235,000 /  3,100,000 /  6,100,000
+#   - the varied file at most a quarter more instructions than the uniform
+#     one, for every view;
+#   - the sheet of a file with no records at most 1.2 times the report's
+#     instructions for the same file;
 #   - write calls to standard output (strace): the report's banner in one,
 #     then one per chunk of the report, each chunk filled to within 256 bytes
 #     of its 64 KiB, the last piece included.
@@ -14,9 +26,10 @@
 #   bench/guard.sh BINDLIST KMP_WRITER WORK
 set -euo pipefail
 bindlist=$1 writer=$2 work=$3
+here=$(dirname "$0")
 
 need=()
-for tool in valgrind:valgrind strace:strace; do
+for tool in valgrind:valgrind strace:strace python3:python3; do
     command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -25,8 +38,12 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 mkdir -p "$work"
-"$writer" "$(dirname "$0")/../tests/guard/largest.txt" "$work/largest.kmp"
-"$bindlist" "$work/largest.kmp" >"$work/largest.report"
+python3 "$here/varied_keymap.py" "$work/varied.txt"
+printf 'writer 4 0 0\n' >"$work/empty.txt"
+"$writer" "$here/../tests/guard/largest.txt" "$work/uniform.kmp" "$work/varied.txt" "$work/varied.kmp" \
+    "$work/empty.txt" "$work/empty.kmp"
+cp "$here/../examples/default.kmp" "$work/sample.kmp"
+"$bindlist" "$work/uniform.kmp" >"$work/uniform.report"
 
 instructions() {  # command...
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
@@ -39,24 +56,41 @@ writes() {  # command...
 }
 
 banner=$(printf 'XOL bindlist utility X.XX.XXX\n\n' | wc -c)
-report_bytes=$(($(wc -c <"$work/largest.report") - banner))
+report_bytes=$(($(wc -c <"$work/uniform.report") - banner))
 chunk=$((65536 - 256))
 most_writes=$((1 + (report_bytes + chunk - 1) / chunk))
 
 failed=0
 check() {  # what, figure, limit
-    if [ -z "$2" ] || [ "$2" -gt "$3" ]; then
-        echo "PAST    $1: ${2:-nothing measured} (at most $3)"
+    if [ -z "$2" ] || [ -z "$3" ] || [ "$2" -gt "$3" ]; then
+        echo "PAST    $1: ${2:-nothing measured} (at most ${3:-nothing measured})"
         failed=1
     else
         echo "within  $1: $2 (at most $3)"
     fi
 }
-check "instructions, report of the largest file" "$(instructions "$bindlist" "$work/largest.kmp")" 6000000
-check "instructions, JSON document of the largest file" \
-    "$(instructions "$bindlist" --json "$work/largest.kmp")" 10000000
-check "instructions, drawing of the largest file" "$(instructions "$bindlist" --svg "$work/largest.kmp")" 10500000
-check "instructions, sheet of the largest file" "$(instructions "$bindlist" --html "$work/largest.kmp")" 26000000
-check "write calls, report of the largest file ($report_bytes bytes after the banner)" \
-    "$(writes "$bindlist" "$work/largest.kmp")" "$most_writes"
+
+# Each view's option (none for the report), its name, and its limits on the
+# uniform, the varied and the sample file.
+views=(
+    "|report|5900000|5000000|210000"
+    "--json|JSON document|10400000|9500000|235000"
+    "--svg|drawing|10500000|12500000|3100000"
+    "--html|sheet|21000000|21500000|6100000"
+)
+for row in "${views[@]}"; do
+    IFS='|' read -r option name uniform_limit varied_limit sample_limit <<<"$row"
+    uniform=$(instructions "$bindlist" $option "$work/uniform.kmp")
+    varied=$(instructions "$bindlist" $option "$work/varied.kmp")
+    check "instructions, $name of the uniform file" "$uniform" "$uniform_limit"
+    check "instructions, $name of the varied file" "$varied" "$varied_limit"
+    check "instructions, $name of the sample" "$(instructions "$bindlist" $option "$work/sample.kmp")" "$sample_limit"
+    check "instructions, $name of the varied file against a quarter above the uniform one's" \
+        "$varied" "${uniform:+$((uniform * 5 / 4))}"
+done
+empty_report=$(instructions "$bindlist" "$work/empty.kmp")
+check "instructions, sheet of a file with no records against 1.2 times its report's" \
+    "$(instructions "$bindlist" --html "$work/empty.kmp")" "${empty_report:+$((empty_report * 6 / 5))}"
+check "write calls, report of the uniform file ($report_bytes bytes after the banner)" \
+    "$(writes "$bindlist" "$work/uniform.kmp")" "$most_writes"
 exit $failed

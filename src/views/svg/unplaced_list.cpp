@@ -69,7 +69,6 @@ constexpr std::array<bool, N + 1> escaped_names(const std::array<Row, N>& rows) 
     return escaped;
 }
 constexpr auto key_name_escaped = escaped_names(key_name_table);
-constexpr auto command_name_escaped = escaped_names(command_name_table);
 
 // Each key name padded to its field, by slot: a name that needs no escaping,
 // as all but a few need none, is copied as one block of the field's size.
@@ -87,11 +86,6 @@ constexpr auto padded_key_names = [] {
     }
     return fields;
 }();
-
-// A name of a table, escaped where it needs to be.
-char* put_table_name(char* at, std::string_view name, bool escaped) {
-    return escaped ? put_xml_name(at, name) : fixed_format::put(at, name);
-}
 
 char* pad_to(char* at, std::size_t used, std::size_t field) {
     if (used < field) {
@@ -116,72 +110,182 @@ LineStart line_start(std::int64_t x) {
     return start;
 }
 
-// The part of a line from the command on: its name and id, the marks and
-// the reason. It rests on the record's command, flags, menu bit and reason
-// alone, which most records of a large file share with the record before
-// them, so it is made once and copied whole while they repeat.
-constexpr std::size_t tail_room =
-    xml_name_room(command_name_max_length) + command_field + 1 + id_field + 2 + marks_max + 2 + reason_field + 8;
-
-class LineTail {
-public:
-    char* put(char* at, const BindingRecord& record, Unshown why) {
-        if (!made_ || record.command_id != command_id_ || record.flags != flags_ || (record.on_menu != 0) != on_menu_ ||
-            why != why_) {
-            make(record, why);
-        }
-        std::memcpy(at, chars_.data(), size_);
-        return at + size_;
-    }
-
-private:
-    void make(const BindingRecord& record, Unshown why) {
-        using fixed_format::put;
-        char* at = chars_.data();
-        if (record.command_id == 0) {
-            at = pad_to(at, 0, command_field + 1 + id_field);
-        } else {
-            const std::size_t command_slot = command_name_slot(record.command_id);
-            const std::string_view command =
-                command_slot == 0 ? unknown_name : command_name_table[command_slot - 1].name;
-            at = pad_to(put_table_name(at, command, command_name_escaped[command_slot]), command.size(), command_field);
-            char* const id_start = at;
-            at = put(at, " (");
-            at = fixed_format::put_decimal(at, record.command_id);
-            *at++ = ')';
-            at = pad_to(at, static_cast<std::size_t>(at - id_start), 1 + id_field);
-        }
-        const Marks marks = marks_of(record);
-        at = put(at, "  ");
-        at = pad_to(put(at, marks.view()), marks.size, marks_max);
-        at = put(at, "  ");
-        at = put(at, unshown_reason(why));
-        at = put(at, "</text>\n");
-        size_ = static_cast<std::size_t>(at - chars_.data());
-        made_ = true;
-        command_id_ = record.command_id;
-        flags_ = record.flags;
-        on_menu_ = record.on_menu != 0;
-        why_ = why;
-    }
-
-    std::array<char, tail_room> chars_{};
-    std::size_t size_ = 0;
-    bool made_ = false;
-    std::int16_t command_id_ = 0;
-    std::uint8_t flags_ = 0;
-    bool on_menu_ = false;
-    Unshown why_ = Unshown::shown;
+// A piece of a line made at compile time: its characters, NULs after them to
+// the block's end, so that the whole block is copied in a few fixed moves and
+// the line goes on from the piece's own end.
+template <std::size_t Room>
+struct LinePiece {
+    std::array<char, Room> chars{};
+    std::size_t size = 0;
 };
 
-// A line's start up to the tail, then the tail, within its room.
-static_assert(40 + number_room + 17 + 4 + 2 + xml_name_room(key_name_max_length) + key_field + 9 + tail_room <=
+template <std::size_t Room>
+char* put_piece(char* at, const LinePiece<Room>& piece) {
+    std::memcpy(at, piece.chars.data(), Room);
+    return at + piece.size;
+}
+
+template <std::size_t Room>
+constexpr void append(LinePiece<Room>& piece, std::string_view text) {
+    for (const char c : text) {
+        piece.chars[piece.size++] = c;
+    }
+}
+
+template <std::size_t Room>
+constexpr void pad(LinePiece<Room>& piece, std::size_t from, std::size_t field) {
+    while (piece.size < from + field) {
+        piece.chars[piece.size++] = ' ';
+    }
+}
+
+// The command's field and its id's, by the slot the lookup gives: a named
+// command's name escaped and padded, then its id in parentheses, padded.
+// Slot 0, an unknown id, is made as the line is written; a record with no
+// command leaves both fields blank.
+constexpr std::size_t command_fields = command_field + 1 + id_field;
+
+// The most characters a name of the table takes once escaped.
+constexpr std::size_t escaped_size(std::string_view name) {
+    std::size_t size = 0;
+    for (const char c : name) {
+        size += c == '&' ? 5 : c == '<' || c == '>' ? 4 : c == '"' || c == '\'' ? 6 : 1;
+    }
+    return size;
+}
+constexpr std::size_t longest_escaped_command_name() {
+    std::size_t longest = 0;
+    for (const CommandNameRow& row : command_name_table) {
+        longest = std::max(longest, escaped_size(row.name));
+    }
+    return longest;
+}
+// Rounded up to a whole number of 16-character moves.
+constexpr std::size_t command_piece_room =
+    (std::max(longest_escaped_command_name(), command_field) + 1 + id_field + 15) / 16 * 16;
+using CommandPiece = LinePiece<command_piece_room>;
+
+constexpr void append_escaped(CommandPiece& piece, std::string_view name) {
+    for (const char c : name) {
+        switch (c) {
+            case '&': append(piece, "&amp;"); break;
+            case '<': append(piece, "&lt;"); break;
+            case '>': append(piece, "&gt;"); break;
+            case '"': append(piece, "&quot;"); break;
+            case '\'': append(piece, "&apos;"); break;
+            default: piece.chars[piece.size++] = c;
+        }
+    }
+}
+
+constexpr auto named_command_pieces = [] {
+    std::array<CommandPiece, command_name_table.size() + 1> pieces{};
+    for (std::size_t slot = 1; slot < pieces.size(); ++slot) {
+        CommandPiece& piece = pieces[slot];
+        const CommandNameRow& row = command_name_table[slot - 1];
+        append_escaped(piece, row.name);
+        pad(piece, piece.size - row.name.size(), command_field);
+        const std::size_t id_start = piece.size;
+        append(piece, " (");
+        std::array<char, 8> digits{};
+        std::size_t count = 0;
+        int id = row.id < 0 ? -row.id : row.id;
+        do {
+            digits[count++] = static_cast<char>('0' + id % 10);
+            id /= 10;
+        } while (id != 0);
+        if (row.id < 0) {
+            piece.chars[piece.size++] = '-';
+        }
+        while (count != 0) {
+            piece.chars[piece.size++] = digits[--count];
+        }
+        piece.chars[piece.size++] = ')';
+        pad(piece, id_start, 1 + id_field);
+    }
+    return pieces;
+}();
+
+constexpr auto blank_command_piece = [] {
+    CommandPiece piece;
+    pad(piece, 0, command_fields);
+    return piece;
+}();
+
+// A record's command fields at `at`.
+char* put_command(char* at, const BindingRecord& record) {
+    if (record.command_id == 0) {
+        return put_piece(at, blank_command_piece);
+    }
+    const std::size_t slot = command_name_slot(record.command_id);
+    if (slot != 0) {
+        return put_piece(at, named_command_pieces[slot]);
+    }
+    at = pad_to(fixed_format::put(at, unknown_name), unknown_name.size(), command_field);
+    char* const id_start = at;
+    at = fixed_format::put(at, " (");
+    at = fixed_format::put_decimal(at, record.command_id);
+    *at++ = ')';
+    return pad_to(at, static_cast<std::size_t>(at - id_start), 1 + id_field);
+}
+
+// The line's end from the marks on: the marks padded, the reason and the
+// element's end tag, for every set of marks and every reason. The marks
+// rest on the menu bit of a bound command, the three worded flag bits and
+// whether any other bit is set: 32 sets, numbered by marks_number().
+constexpr std::size_t unshown_reasons = 4;  // by Unshown, `shown` left empty
+constexpr std::size_t end_piece_room = 32;
+static_assert(2 + marks_max + 2 + reason_field + 8 <= end_piece_room);
+using EndPiece = LinePiece<end_piece_room>;
+
+constexpr std::size_t marks_number(bool menu, std::uint8_t flags) {
+    return (menu ? 16u : 0u) | ((flags & static_cast<std::uint8_t>(~worded_flag_bits)) != 0 ? 8u : 0u) |
+           (flags & worded_flag_bits);
+}
+
+// Made once a list, from the reasons' words.
+using EndPieces = std::array<std::array<EndPiece, unshown_reasons>, 32>;
+
+EndPieces make_end_pieces() {
+    EndPieces pieces{};
+    for (std::size_t number = 0; number < pieces.size(); ++number) {
+        const bool menu = (number & 16u) != 0;
+        const auto flags = static_cast<std::uint8_t>((number & worded_flag_bits) | ((number & 8u) != 0 ? 0x80u : 0u));
+        for (std::size_t why = 1; why < unshown_reasons; ++why) {
+            EndPiece& piece = pieces[number][why];
+            append(piece, "  ");
+            const std::size_t marks_start = piece.size;
+            if (menu) {
+                piece.chars[piece.size++] = menu_mark;
+            }
+            for (const FlagMark& flag : flag_marks) {
+                if ((flags & flag.mask) != 0) {
+                    piece.chars[piece.size++] = flag.mark;
+                }
+            }
+            if ((flags & static_cast<std::uint8_t>(~worded_flag_bits)) != 0) {
+                piece.chars[piece.size++] = unworded_mark;
+            }
+            pad(piece, marks_start, marks_max);
+            append(piece, "  ");
+            append(piece, unshown_reason(static_cast<Unshown>(why)));
+            append(piece, "</text>\n");
+        }
+    }
+    return pieces;
+}
+
+// A line's start up to the command, then the command and the end, within
+// its room.
+static_assert(40 + number_room + 17 + 4 + 2 + xml_name_room(key_name_max_length) + key_field + 9 +
+                  command_piece_room + end_piece_room <=
               line_room);
 
 char* put_line(char* at, const BindingRecord& record, Unshown why, const LineStart& start, std::string_view y,
-               LineTail& tail) {
+               const EndPieces& ends) {
     using fixed_format::put;
-    at = put(at, {start.chars.data(), start.size});
+    std::memcpy(at, start.chars.data(), start.chars.size());
+    at += start.size;
     at = put(at, y);
     at = put(at, "\" data-key-code=\"");
     char* const code = at;
@@ -198,7 +302,9 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, const LineSta
     at = put(at, " (");
     std::memcpy(at, code, 4);
     at = put(at + 4, ")  ");
-    return tail.put(at, record, why);
+    at = put_command(at, record);
+    const bool menu = record.command_id != 0 && record.on_menu != 0;
+    return put_piece(at, ends[marks_number(menu, record.flags)][static_cast<std::size_t>(why)]);
 }
 
 }  // namespace
@@ -253,7 +359,7 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
     }
     std::size_t listed = 0;
     CountedNumber y(first_baseline);
-    LineTail tail;
+    const EndPieces ends = make_end_pieces();
     auto place = plan.records.begin();
     for (const BindingRecord record : records) {
         const Unshown why = (place++)->why;
@@ -265,7 +371,7 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
             y = CountedNumber(first_baseline);
         }
         out.reserve(line_room);
-        out.advance_to(put_line(out.cursor(), record, why, starts[column], y.view(), tail));
+        out.advance_to(put_line(out.cursor(), record, why, starts[column], y.view(), ends));
         y.add(line_pitch);
         ++listed;
     }
