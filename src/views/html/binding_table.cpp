@@ -1,5 +1,6 @@
 #include "views/html/binding_table.hpp"
 
+#include <array>
 #include <cstddef>
 
 #include "keymap/binding_flags.hpp"
@@ -13,20 +14,26 @@ namespace {
 
 using fixed_format::put;
 
-// The flag words of the set bits, one space between them.
-char* put_flag_words(char* at, std::uint8_t flags) {
-    bool first = true;
-    for (const FlagSlot& slot : flag_slots) {
-        if ((flags & slot.mask) != 0) {
-            if (!first) {
-                *at++ = ' ';
+// The flag words of the set bits, one space between them, for each
+// combination of the worded bits.
+using FlagWordsText = PaddedText<flags_text_length>;
+constexpr auto flag_words_texts = [] {
+    std::array<FlagWordsText, worded_flag_bits + 1u> texts{};
+    for (unsigned flags = 0; flags < texts.size(); ++flags) {
+        FlagWordsText& text = texts[flags];
+        for (const FlagSlot& slot : flag_slots) {
+            if ((flags & slot.mask) != 0) {
+                if (text.size != 0) {
+                    text.chars[text.size++] = ' ';
+                }
+                for (const char c : slot.word.substr(0, slot.word.size() - 1)) {
+                    text.chars[text.size++] = c;
+                }
             }
-            at = put(at, slot.word.substr(0, slot.word.size() - 1));
-            first = false;
         }
     }
-    return at;
-}
+    return texts;
+}();
 
 // The most a row takes: its markup around the longest names, each escaped,
 // the widest numbers and every flag word.
@@ -34,28 +41,7 @@ constexpr std::size_t row_room = 160 + 2 * NameText::room + flags_text_length + 
 
 // A row, its end tags left out, as HTML allows: a sheet has up to 32,767 of
 // them.
-// The flag words of a record, made again only where its flags differ from
-// the record before's: most files use a few sets of flags throughout.
-class FlagWordsText {
-public:
-    const PaddedText<flags_text_length>& of(std::uint8_t flags) {
-        if (flags != flags_ || !made_) {
-            flags_ = flags;
-            made_ = true;
-            text_ = {};
-            text_.size = static_cast<std::size_t>(put_flag_words(text_.chars.data(), flags) - text_.chars.data());
-        }
-        return text_;
-    }
-
-private:
-    std::uint8_t flags_ = 0;
-    bool made_ = false;
-    PaddedText<flags_text_length> text_;
-};
-
-char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, const NumberText& number,
-              FlagWordsText& flag_words, CommandTexts& command) {
+char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, const NumberText& number) {
     at = put(at, "<tr id=\"b");
     at = put_padded(at, number);
     at = put(at, "\"><td>");
@@ -67,13 +53,13 @@ char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, c
     at = put(at, "<td>");
     at = fixed_format::put_hex2(at, record.flags);
     at = put(at, "<td>");
-    at = put_padded(at, flag_words.of(record.flags));
+    at = put_padded(at, flag_words_texts[record.flags & worded_flag_bits]);
     if (record.command_id == 0) {
         return put(at, "<td><td><td>\n");
     }
     const bool on_menu = record.on_menu != 0;
     at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
-    const CommandTexts::Texts& texts = command.of(record.command_id);
+    const CommandTexts texts = command_texts(record.command_id);
     at = put_padded(at, *texts.name);
     at = put(at, "<td>");
     at = put_padded(at, texts.id);
@@ -91,13 +77,11 @@ void write_binding_table(HtmlWriter& html, const BindingRecords& records, const 
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Flags</th>"
             "<th>Flag words</th><th>Command</th><th>Id</th><th>Menu</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
-    FlagWordsText flag_words;
-    CommandTexts command;
     RecordNumberText number;
     std::size_t at = 0;
     for (const BindingRecord record : records) {
         out.reserve(row_room);
-        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.next(), flag_words, command));
+        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.next()));
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
 }

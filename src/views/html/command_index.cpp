@@ -86,28 +86,60 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
 
 constexpr std::uint32_t on_menu_bit = 0x80000000u;
 
-std::uint16_t group_start(const CommandIndex& index, std::int16_t id) {
-    const std::size_t slot = id_slot(id);
-    return slot == 0 ? 0 : index.end[slot - 1];
-}
 
 }  // namespace
 
 CommandIndex index_commands(const BindingRecords& records) {
     CommandIndex index;
-    // A count for each id, then where its group starts, then, as each
-    // record goes into its group, where it ends.
-    index.end.assign(id_count, 0);
+    // A count for each id, and each id bound as it is first met. A file that
+    // binds no command needs neither.
+    std::vector<std::int16_t> bound_ids;
+    std::size_t total = 0;
     for (const BindingRecord record : records) {
-        if (record.command_id != 0) {
-            ++index.end[id_slot(record.command_id)];
+        if (record.command_id == 0) {
+            continue;
+        }
+        if (index.end.empty()) {
+            index.end.assign(id_count, 0);
+        }
+        if (index.end[id_slot(record.command_id)]++ == 0) {
+            bound_ids.push_back(record.command_id);
+        }
+        ++total;
+    }
+    if (total == 0) {
+        return index;
+    }
+
+    // The ids in the index's order: the named ones by name, then, where
+    // "Unknown" stands among them, the ids without a name by number.
+    std::vector<std::int16_t> unnamed;
+    for (const std::int16_t id : bound_ids) {
+        if (command_name_slot(id) == 0) {
+            unnamed.push_back(id);
         }
     }
-    std::uint16_t total = 0;
-    for (std::uint16_t& slot : index.end) {
+    std::sort(unnamed.begin(), unnamed.end());
+    index.ids.reserve(bound_ids.size());
+    for (const std::size_t slot : slots_in_name_order()) {
+        if (slot == 0) {
+            index.ids.insert(index.ids.end(), unnamed.begin(), unnamed.end());
+            continue;
+        }
+        const std::int16_t id = command_name_table[slot - 1].id;
+        if (index.end[id_slot(id)] != 0 && command_name_slot(id) == slot) {
+            index.ids.push_back(id);
+        }
+    }
+
+    // Each id's group where the id stands in the index: its start, which
+    // moves to its end as its records go in.
+    std::uint16_t start = 0;
+    for (const std::int16_t id : index.ids) {
+        std::uint16_t& slot = index.end[id_slot(id)];
         const std::uint16_t count = slot;
-        slot = total;
-        total = static_cast<std::uint16_t>(total + count);
+        slot = start;
+        start = static_cast<std::uint16_t>(start + count);
     }
     index.entries.resize(total);
     std::uint32_t number = 0;
@@ -117,23 +149,6 @@ CommandIndex index_commands(const BindingRecords& records) {
                 record.key_code | number << 16 | (record.on_menu != 0 ? on_menu_bit : 0);
         }
         ++number;
-    }
-
-    const auto bound = [&index](std::int16_t id) { return index.end[id_slot(id)] != group_start(index, id); };
-    for (const std::size_t slot : slots_in_name_order()) {
-        if (slot != 0) {
-            const std::int16_t id = command_name_table[slot - 1].id;
-            if (bound(id) && command_name_slot(id) == slot) {
-                index.ids.push_back(id);
-            }
-            continue;
-        }
-        for (int id = -32768; id <= 32767; ++id) {
-            const auto command = static_cast<std::int16_t>(id);
-            if (command != 0 && bound(command) && command_name_slot(command) == 0) {
-                index.ids.push_back(command);
-            }
-        }
     }
     return index;
 }
@@ -149,9 +164,11 @@ void write_command_index(HtmlWriter& html, const BindingRecords& records, const 
             "the editor's menu is in bold and says \xE2\x80\x9Con menu\xE2\x80\x9D.</p>\n"
             "<div class=\"index\">\n<table>\n<thead><tr><th>Command (id), on menu: keys</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
+    std::uint16_t group_start = 0;
     for (const std::int16_t id : index.ids) {
-        const auto first = index.entries.begin() + group_start(index, id);
-        const auto end = index.entries.begin() + index.end[id_slot(id)];
+        const auto first = index.entries.begin() + group_start;
+        group_start = index.end[id_slot(id)];
+        const auto end = index.entries.begin() + group_start;
         const bool on_menu = std::any_of(first, end, [](std::uint32_t entry) { return (entry & on_menu_bit) != 0; });
         html << (on_menu ? "<tr><td><span class=\"c m\">" : "<tr><td><span class=\"c\">");
         const NameText& name = command_name_text(id);

@@ -17,7 +17,8 @@ struct CommandIndex {
     // (letter case aside, then as the bytes run), an id's own number last.
     std::vector<std::int16_t> ids;
     // Where each id's entries end in `entries`, by id + 32768; they start
-    // where the id before it ends. A file has at most 32,767 records.
+    // where the entries of the id before it in `ids` end. A file has at most
+    // 32,767 records. Empty where the file binds no command.
     std::vector<std::uint16_t> end;
     // One a bound record, grouped by command id, each group in file order:
     // the record's number counted from 0 (bits 16 to 30), its key code (bits

@@ -83,15 +83,26 @@ const NumberText& RecordNumberText::next() {
     return text_;
 }
 
-const CommandTexts::Texts& CommandTexts::of(std::int16_t id) {
-    if (id != id_ || texts_.name == nullptr) {
-        id_ = id;
-        texts_.name = &command_name_text(id);
-        texts_.id = NumberText{};
-        texts_.id.size =
-            static_cast<std::size_t>(fixed_format::put_decimal(texts_.id.chars.data(), id) - texts_.id.chars.data());
+CommandTexts command_texts(std::int16_t id) {
+    static const std::vector<CommandTexts> named = [] {
+        std::vector<CommandTexts> texts(command_name_table.size() + 1);
+        for (std::size_t slot = 1; slot < texts.size(); ++slot) {
+            const std::int16_t row_id = command_name_table[slot - 1].id;
+            texts[slot].name = &command_name_text(row_id);
+            texts[slot].id.size = static_cast<std::size_t>(fixed_format::put_decimal(texts[slot].id.chars.data(), row_id) -
+                                                           texts[slot].id.chars.data());
+        }
+        return texts;
+    }();
+    const std::size_t slot = command_name_slot(id);
+    if (slot != 0) {
+        return named[slot];
     }
-    return texts_;
+    CommandTexts unknown;
+    unknown.name = &unknown_name_text;
+    unknown.id.size =
+        static_cast<std::size_t>(fixed_format::put_decimal(unknown.id.chars.data(), id) - unknown.id.chars.data());
+    return unknown;
 }
 
 }  // namespace bindlist

@@ -63,20 +63,13 @@ private:
     NumberText text_;
 };
 
-// A command's name and id text, looked up and made again only where the id
-// differs from the one before: the records of a file run in long stretches
-// of one command.
-class CommandTexts {
-public:
-    struct Texts {
-        const NameText* name = nullptr;
-        NumberText id;
-    };
-    const Texts& of(std::int16_t id);
-
-private:
-    std::int16_t id_ = 0;
-    Texts texts_;
+// A bound command's name and id as the sheet writes them: a named command's
+// made once, with the table, by the lookup's slot; an id without a name is
+// "Unknown" and its own number.
+struct CommandTexts {
+    const NameText* name = nullptr;
+    NumberText id;
 };
+CommandTexts command_texts(std::int16_t id);
 
 }  // namespace bindlist

@@ -52,8 +52,7 @@ const ReasonText& reason_text(Unshown why) {
 }
 
 // A row, its end tags left out, as HTML allows.
-char* put_row(char* at, const BindingRecord& record, const NumberText& number, Unshown why, const NumberText& first,
-              CommandTexts& command) {
+char* put_row(char* at, const BindingRecord& record, const NumberText& number, Unshown why, const NumberText& first) {
     at = put(at, "<tr id=\"u");
     at = put_padded(at, number);
     at = put(at, "\"><td>");
@@ -67,7 +66,7 @@ char* put_row(char* at, const BindingRecord& record, const NumberText& number, U
     } else {
         const bool on_menu = record.on_menu != 0;
         at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
-        const CommandTexts::Texts& texts = command.of(record.command_id);
+        const CommandTexts texts = command_texts(record.command_id);
         at = put_padded(at, *texts.name);
         at = put(at, "<td>");
         at = put_padded(at, texts.id);
@@ -104,7 +103,6 @@ void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const K
     const bool any_repeat = std::any_of(plan.records.begin(), plan.records.end(),
                                         [](const RecordPlace& place) { return place.why == Unshown::repeat; });
     std::vector<std::uint16_t> first_of_code(any_repeat ? 65536 : 0);
-    CommandTexts command;
     RecordNumberText number_at_hand;
     std::size_t number = 0;
     for (const BindingRecord record : records) {
@@ -122,7 +120,7 @@ void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const K
         }
         if (why != Unshown::shown) {
             out.reserve(row_room);
-            out.advance_to(put_row(out.cursor(), record, text, why, first_text, command));
+            out.advance_to(put_row(out.cursor(), record, text, why, first_text));
         }
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
