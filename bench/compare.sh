@@ -1,28 +1,28 @@
 #!/usr/bin/env bash
-# Whole-process figures of bindlist beside cat printing the same report
-# bytes, each printed beside its target:
-#   1. the largest valid file (32,767 records): median wall time at most 1.1
-#      times cat's (alternating rounds of hyperfine runs);
-#   2. the shipped sample: no more instructions than cat printing its report;
+# Whole-process figures of bindlist beside cat printing the same bytes, on
+# the key maps the guard takes (bench/guard.sh): the uniform largest file
+# (tests/guard/largest.txt), the varied one (bench/varied_keymap.py) and the
+# shipped sample. Each printed beside its target:
+#   1. wall time of every view against cat of that view's own bytes, both
+#      writing to /dev/null, in pairs: the two commands one after the other,
+#      which goes first swapped each pair, the ratio taken within each pair
+#      and the median of the ratios kept, so that the machine's drift over
+#      the minutes lands in both. On both large files: the report and --json
+#      at most 1.0 times cat, --svg at most 1.3 times, --html at most 1.5
+#      times. The sample's ratios, and the same pairs writing to a file and
+#      into a pipe, are printed without a target;
+#   2. the sample's report: no more instructions than cat printing it;
 #   3. all heap allocations of a run together at most the body's size plus
-#      128 KiB (valgrind's heap summary);
-#   4. bindlist --json on the largest file beside cat printing the same JSON
-#      bytes: median wall time at most 1.5 times cat's (the same alternating
-#      rounds);
-#   5. bindlist --svg on the largest file beside cat printing the same SVG
-#      bytes: median wall time at most 2 times cat's;
-#   6. bindlist --html on the largest file beside cat printing the same HTML
-#      bytes: median wall time at most 2 times cat's;
-#   7. the counts that CI guards as well (bench/guard.sh): instructions of
-#      the report, of --json, of --svg and of --html on the largest file,
-#      and the report's write calls.
-# Both commands write to /dev/null. Exits 1 if a target is missed, 2 if a
-# tool it needs is missing (it says which).
-#   bench/compare.sh [ROUNDS]   (default 10 rounds of 30 runs each)
+#      128 KiB (valgrind's heap summary), on the uniform file;
+#   4. the counts that CI guards as well (bench/guard.sh): instructions of
+#      every view on the three files, and the report's write calls.
+# Exits 1 if a target is missed, 2 if a tool it needs is missing (it says
+# which).
+#   bench/compare.sh [PAIRS]   (default 31 pairs a view, file and output)
 #   needs: cmake, ninja-build, libbenchmark-dev, hyperfine, valgrind, strace, python3
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds=${1:-10}
+pairs=${1:-31}
 
 # What it needs, by command and Debian package; Google Benchmark
 # (libbenchmark-dev) is checked when the bench preset is configured.
@@ -43,17 +43,24 @@ if ! cmake --preset bench >build/bench-configure.log 2>&1; then
 fi
 cmake --build --preset bench >/dev/null
 bindlist=build/bench/bindlist
+writer=build/bench/tests/kmp_writer
 work=build/bench/compare
 mkdir -p "$work"
+# This run's own files, so that two runs at once do not share them.
+run=$(mktemp -d "$work/run.XXXXXX")
+trap 'rm -rf "$run"' EXIT
 
-# The largest valid file (tests/guard/largest.txt): every record bound to a
-# command on the menu, so every entry has both its lines.
-build/bench/tests/kmp_writer tests/guard/largest.txt "$work/largest.kmp"
-"$bindlist" "$work/largest.kmp" >"$work/largest.report"
-"$bindlist" --json "$work/largest.kmp" >"$work/largest.json"
-"$bindlist" --svg "$work/largest.kmp" >"$work/largest.svg"
-"$bindlist" --html "$work/largest.kmp" >"$work/largest.html"
-"$bindlist" examples/default.kmp >"$work/sample.report"
+python3 bench/varied_keymap.py "$run/varied.txt"
+"$writer" tests/guard/largest.txt "$run/uniform.kmp" "$run/varied.txt" "$run/varied.kmp"
+cp examples/default.kmp "$run/sample.kmp"
+files=(uniform varied sample)
+views=("|report|1.0" "--json|json|1.0" "--svg|svg|1.3" "--html|html|1.5")
+for file in "${files[@]}"; do
+    for row in "${views[@]}"; do
+        IFS='|' read -r option name _ <<<"$row"
+        "$bindlist" $option "$run/$file.kmp" >"$run/$file.$name"
+    done
+done
 
 instructions() {
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
@@ -63,73 +70,79 @@ heap_bytes() {
     valgrind "$@" 2>&1 >/dev/null | sed -n 's/.*total heap usage:.*, \([0-9,]*\) bytes allocated.*/\1/p' | tr -d ,
 }
 
-# Wall time: rounds of runs, the order of the two commands swapped each
-# round, every single run's time kept; the medians of bindlist's runs and
-# of cat's. `medians NAME COMMAND CAT_COMMAND` sets NAME_tool and NAME_cat.
-medians() {  # name, command, cat command
-    local name=$1 tool=$2 reference=$3 round first second
-    for round in $(seq 1 "$rounds"); do
-        if [ $((round % 2)) = 1 ]; then
-            first=$tool second=$reference
+# `pair_ratios OUTPUT COMMAND CAT_COMMAND`: PAIRS pairs of single runs, one
+# hyperfine call a pair, the order swapped each pair, every pair's times
+# kept; prints the median of the pairs' ratios, bindlist's and cat's median
+# in ms. OUTPUT is null, pipe or a file, as hyperfine's --output takes it.
+pair_ratios() {
+    local output=$1 tool=$2 reference=$3 pair
+    : >"$run/pairs.txt"
+    hyperfine -N --warmup 3 --runs 3 --output="$output" "$tool" "$reference" >/dev/null 2>>"$run/hyperfine.log"
+    for pair in $(seq 1 "$pairs"); do
+        if [ $((pair % 2)) = 1 ]; then
+            hyperfine -N --runs 1 --output="$output" --export-json "$run/pair.json" "$tool" "$reference" \
+                >/dev/null 2>>"$run/hyperfine.log"
         else
-            first=$reference second=$tool
+            hyperfine -N --runs 1 --output="$output" --export-json "$run/pair.json" "$reference" "$tool" \
+                >/dev/null 2>>"$run/hyperfine.log"
         fi
-        hyperfine -N --warmup 5 --runs 30 --export-json "$work/$name-round-$round.json" \
-            "$first" "$second" >/dev/null 2>>"$work/hyperfine.log"
-    done
-    read -r "${name}_tool" "${name}_cat" < <(python3 - "$work" "$name" "$rounds" <<'PY'
-import json, statistics, sys
-work, name, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
-times = {"bindlist": [], "cat": []}
-for r in range(1, rounds + 1):
-    for result in json.load(open(f"{work}/{name}-round-{r}.json"))["results"]:
-        times["cat" if result["command"].startswith("cat ") else "bindlist"] += result["times"]
-print(statistics.median(times["bindlist"]), statistics.median(times["cat"]))
+        python3 - "$run/pair.json" >>"$run/pairs.txt" <<'PY'
+import json, sys
+times = {}
+for result in json.load(open(sys.argv[1]))["results"]:
+    times["cat" if result["command"].startswith("cat ") else "bindlist"] = result["times"][0]
+print(times["bindlist"], times["cat"])
 PY
-)
+    done
+    python3 - "$run/pairs.txt" <<'PY'
+import statistics, sys
+pairs = [tuple(map(float, line.split())) for line in open(sys.argv[1])]
+ratio = statistics.median(tool / cat for tool, cat in pairs)
+tool = statistics.median(tool for tool, _ in pairs)
+cat = statistics.median(cat for _, cat in pairs)
+print(f"{ratio:.3f} {tool * 1e3:.3f} {cat * 1e3:.3f}")
+PY
 }
-medians report "$bindlist $work/largest.kmp" "cat $work/largest.report"
-medians json "$bindlist --json $work/largest.kmp" "cat $work/largest.json"
-medians svg "$bindlist --svg $work/largest.kmp" "cat $work/largest.svg"
-medians html "$bindlist --html $work/largest.kmp" "cat $work/largest.html"
-
-sample_instructions=$(instructions "$bindlist" examples/default.kmp)
-cat_sample_instructions=$(instructions cat "$work/sample.report")
-body=$(( $(stat -c %s "$work/largest.kmp") - 18 ))
-heap=$(heap_bytes "$bindlist" "$work/largest.kmp")
 
 missed=0
 verdict() {  # met?, text
     if [ "$1" = 1 ]; then echo "met     $2"; else echo "MISSED  $2"; missed=1; fi
 }
-ratio() {  # tool seconds, cat seconds, target: ratio, both in ms, met?
-    python3 - "$@" <<'PY'
-import sys
-tool, cat, target = map(float, sys.argv[1:])
-print(f"{tool / cat:.3f} {tool * 1e3:.3f} {cat * 1e3:.3f} {1 if tool <= target * cat else 0}")
-PY
+figure() {  # text
+    echo "figure  $1"
 }
-read -r ratio tool_ms cat_ms ratio_met < <(ratio "$report_tool" "$report_cat" 1.1)
-read -r json_ratio json_ms json_cat_ms json_ratio_met < <(ratio "$json_tool" "$json_cat" 1.5)
-read -r svg_ratio svg_ms svg_cat_ms svg_ratio_met < <(ratio "$svg_tool" "$svg_cat" 2)
-read -r html_ratio html_ms html_cat_ms html_ratio_met < <(ratio "$html_tool" "$html_cat" 2)
 
-echo "bindlist against cat, largest file: $(stat -c %s "$work/largest.report") report bytes," \
-    "$(stat -c %s "$work/largest.json") JSON bytes, $(stat -c %s "$work/largest.svg") SVG bytes," \
-    "$(stat -c %s "$work/largest.html") HTML bytes"
-verdict "$ratio_met" "1a. wall time, largest file: median ${tool_ms} ms, cat ${cat_ms} ms: ${ratio}x (target at most 1.1x)"
+for file in "${files[@]}"; do
+    echo "$file file: $(stat -c %s "$run/$file.kmp") bytes; report $(stat -c %s "$run/$file.report")," \
+        "JSON $(stat -c %s "$run/$file.json"), SVG $(stat -c %s "$run/$file.svg"), HTML $(stat -c %s "$run/$file.html") bytes"
+    for row in "${views[@]}"; do
+        IFS='|' read -r option name target <<<"$row"
+        tool="$bindlist $option $run/$file.kmp"
+        reference="cat $run/$file.$name"
+        read -r ratio tool_ms cat_ms < <(pair_ratios null "$tool" "$reference")
+        text="$name, $file file, to /dev/null: median of $pairs pair ratios ${ratio}x (bindlist ${tool_ms} ms, cat ${cat_ms} ms)"
+        if [ "$file" = sample ]; then
+            figure "$text"
+        else
+            verdict "$(python3 -c "print(1 if $ratio <= $target else 0)")" "$text (target at most ${target}x)"
+        fi
+        read -r ratio tool_ms cat_ms < <(pair_ratios "$run/out" "$tool" "$reference")
+        figure "$name, $file file, to a file: ${ratio}x (bindlist ${tool_ms} ms, cat ${cat_ms} ms)"
+        read -r ratio tool_ms cat_ms < <(pair_ratios pipe "$tool" "$reference")
+        figure "$name, $file file, into a pipe: ${ratio}x (bindlist ${tool_ms} ms, cat ${cat_ms} ms)"
+    done
+done
+
+sample_instructions=$(instructions "$bindlist" "$run/sample.kmp")
+cat_sample_instructions=$(instructions cat "$run/sample.report")
 verdict $((sample_instructions <= cat_sample_instructions)) \
-    "2.  instructions, sample: ${sample_instructions}, cat of its report ${cat_sample_instructions} (target at most cat's)"
+    "instructions, sample's report: ${sample_instructions}, cat of its report ${cat_sample_instructions} (target at most cat's)"
+body=$(($(stat -c %s "$run/uniform.kmp") - 18))
+heap=$(heap_bytes "$bindlist" "$run/uniform.kmp")
 verdict $((heap <= body + 131072)) \
-    "3.  heap, largest file: ${heap} bytes in all, body ${body} + 131072 = $((body + 131072)) (target at most that)"
-verdict "$json_ratio_met" \
-    "4a. --json wall time, largest file: median ${json_ms} ms, cat ${json_cat_ms} ms: ${json_ratio}x (target at most 1.5x)"
-verdict "$svg_ratio_met" \
-    "5a. --svg wall time, largest file: median ${svg_ms} ms, cat ${svg_cat_ms} ms: ${svg_ratio}x (target at most 2x)"
-verdict "$html_ratio_met" \
-    "6a. --html wall time, largest file: median ${html_ms} ms, cat ${html_cat_ms} ms: ${html_ratio}x (target at most 2x)"
+    "heap, uniform file: ${heap} bytes in all, body ${body} + 131072 = $((body + 131072)) (target at most that)"
 # The counts that CI guards as well: instructions and write calls.
-if ! bash bench/guard.sh "$bindlist" build/bench/tests/kmp_writer "$work/guard"; then
+if ! bash bench/guard.sh "$bindlist" "$writer" "$run/guard"; then
     missed=1
 fi
 exit $missed

@@ -13,7 +13,9 @@ namespace bindlist {
 // smallest texts, 10 px on screen, print at 10.5 px, above 6 pt there.
 // Meaning never rests on colour alone: a command on the editor's menu is
 // bold and says "on menu". The page's margin boxes, which name the file,
-// follow this in a rule of their own (sheet_head.cpp).
+// follow this in a rule of their own (sheet_head.cpp). On screen the
+// keyboards and the long sections are laid out only as they come into view,
+// so that a sheet of thousands of rows opens as fast as its first screen.
 inline constexpr std::string_view sheet_style =
     ":root{color-scheme:light dark}\n"
     "body{margin:0;padding:16px 24px 32px;font:15px/1.45 sans-serif;color:#1b1b1b;background:#ffffff}\n"
@@ -34,6 +36,7 @@ inline constexpr std::string_view sheet_style =
     ".kb{margin:8px 0 16px;overflow-x:auto}\n"
     ".kb svg{display:block}\n"
     ".paper{display:none}\n"
+    "@media screen{.kb,#index,#bindings,#unshown{content-visibility:auto;contain-intrinsic-size:auto 600px}}\n"
     "@media screen and (prefers-color-scheme:dark){\n"
     "body{color:#e8e8e8;background:#141414}\n"
     "th{border-color:#9a9a9a}\n"
