@@ -77,7 +77,29 @@ public:
     // Text of any length; what does not fit the chunk goes straight on. An
     // empty text, which may have no characters behind it at all, adds
     // nothing.
-    void text(std::string_view text) {
+    [[gnu::always_inline]] void text(std::string_view text) {
+#if !BINDLIST_RESERVATION_CHECKS
+        // The common case, a short text that fits the chunk, in a few
+        // instructions that the caller can take in line; an empty one goes
+        // the long way, as it may have no characters behind it.
+        if (text.size() - 1 < capacity - used_) {
+            std::memcpy(cursor(), text.data(), text.size());
+            used_ += text.size();
+            return;
+        }
+#endif
+        add_text(text);
+    }
+
+    void flush() {
+        if (used_ != 0) {
+            sink_.write({chars_.data(), used_});
+            used_ = 0;
+        }
+    }
+
+private:
+    [[gnu::noinline]] void add_text(std::string_view text) {
         if (text.empty()) {
             return;
         }
@@ -91,14 +113,6 @@ public:
         used_ += text.size();
     }
 
-    void flush() {
-        if (used_ != 0) {
-            sink_.write({chars_.data(), used_});
-            used_ = 0;
-        }
-    }
-
-private:
     TextSink& sink_;
     std::size_t used_ = 0;
 #if BINDLIST_RESERVATION_CHECKS
