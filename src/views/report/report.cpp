@@ -63,7 +63,9 @@ char* put_entry(char* at, const BindingRecord& record) {
         return at;
     }
     at = put(at, layout::command_lead);
-    at = put(at, command_name(record.command_id));
+    const CommandNameBlock& name = command_name_block(record.command_id);
+    std::memcpy(at, name.chars.data(), name.chars.size());
+    at += name.size;
     at = put(at, layout::before_command_id);
     at = put_decimal(at, record.command_id);
     at = put(at, layout::after_command_id);
