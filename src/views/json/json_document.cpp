@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "keymap/binding_flags.hpp"
 #include "keymap/name_lookup.hpp"
@@ -36,9 +37,8 @@ static_assert(all_plain(key_name_table) && all_plain(command_name_table), "every
 // The flag_words array of each value of the three bits that have words,
 // made from the flag column's slots: ["NOREMAP", "ALWAYSUSE"] for 0x05.
 struct FlagWords {
-    std::array<char, 64> chars{};
+    std::array<char, 40> chars{};  // NULs after the text, copied whole
     std::size_t size = 0;
-    constexpr std::string_view text() const { return {chars.data(), size}; }
 };
 
 constexpr auto flag_words = [] {
@@ -85,29 +85,56 @@ constexpr std::size_t quoted_room(std::size_t length) {
     return std::max(length + 2, null_name.size());
 }
 
+// A block's room: a text's, up to a whole number of 8-character moves.
+constexpr std::size_t rounded_room(std::size_t size) {
+    return (size + 7) / 8 * 8;
+}
+
 // The most one binding's line takes, with the separator before it.
 constexpr std::size_t binding_room_max = [] {
-    std::size_t words = 0;
-    for (const FlagWords& each : flag_words) {
-        words = std::max(words, each.size);
-    }
+    const std::size_t words = FlagWords{}.chars.size();
     return between_bindings.size() + binding_lead.size() + 5 + before_key_code_hex.size() + 4 + before_key_name.size() +
-           quoted_room(key_name_max_length) + before_reserved_hex.size() + 2 * reserved_size + before_flags.size() + 3 +
+           rounded_room(quoted_room(key_name_max_length)) + before_reserved_hex.size() + 2 * reserved_size + before_flags.size() + 3 +
            before_flag_words.size() + words + before_command_id.size() + fixed_format::int16_text_max +
-           before_command_name.size() + quoted_room(command_name_max_length) + before_on_menu.size() + 3 +
+           before_command_name.size() + rounded_room(quoted_room(command_name_max_length)) + before_on_menu.size() + 3 +
            binding_end.size();
 }();
 static_assert(binding_room_max <= TextBuffer::capacity);
 
-// A name between quotes, or null for "Unknown".
-char* put_name(char* at, std::size_t slot, std::string_view name) {
-    if (slot == 0) {
-        return put(at, null_name);
+// A name between quotes, or null for "Unknown", by the lookup's slot, made
+// at compile time with NULs after it to the block's end: a line copies the
+// whole block in a few fixed moves and goes on from the text's own end.
+template <std::size_t Room>
+struct QuotedName {
+    std::array<char, Room> chars{};
+    std::size_t size = 0;
+};
+
+template <std::size_t Room, typename Row, std::size_t N>
+constexpr std::array<QuotedName<Room>, N + 1> quoted_names(const std::array<Row, N>& rows) {
+    std::array<QuotedName<Room>, N + 1> names{};
+    auto add = [](QuotedName<Room>& name, std::string_view text) {
+        for (const char c : text) {
+            name.chars[name.size++] = c;
+        }
+    };
+    add(names[0], null_name);
+    for (std::size_t i = 0; i < N; ++i) {
+        add(names[i + 1], "\"");
+        add(names[i + 1], rows[i].name);
+        add(names[i + 1], "\"");
     }
-    *at++ = '"';
-    at = put(at, name);
-    *at++ = '"';
-    return at;
+    return names;
+}
+
+constexpr auto quoted_key_names = quoted_names<rounded_room(quoted_room(key_name_max_length))>(key_name_table);
+constexpr auto quoted_command_names =
+    quoted_names<rounded_room(quoted_room(command_name_max_length))>(command_name_table);
+
+template <std::size_t Room>
+char* put_block(char* at, const QuotedName<Room>& name) {
+    std::memcpy(at, name.chars.data(), Room);
+    return at + name.size;
 }
 
 char* put_binding(char* at, const BindingRecord& record) {
@@ -116,7 +143,7 @@ char* put_binding(char* at, const BindingRecord& record) {
     at = put(at, before_key_code_hex);
     at = put_hex4(at, record.key_code);
     at = put(at, before_key_name);
-    at = put_name(at, key_name_slot(record.key_code), key_name(record.key_code));
+    at = put_block(at, quoted_key_names[key_name_slot(record.key_code)]);
     at = put(at, before_reserved_hex);
     for (const std::uint8_t byte : record.reserved) {
         at = put_hex2(at, byte);
@@ -124,13 +151,15 @@ char* put_binding(char* at, const BindingRecord& record) {
     at = put(at, before_flags);
     at = put_unsigned(at, record.flags);
     at = put(at, before_flag_words);
-    at = put(at, flag_words[static_cast<std::size_t>(record.flags & worded_flag_bits)].text());
+    const FlagWords& words = flag_words[static_cast<std::size_t>(record.flags & worded_flag_bits)];
+    std::memcpy(at, words.chars.data(), words.chars.size());
+    at += words.size;
     at = put(at, before_command_id);
     at = put_decimal(at, record.command_id);
     at = put(at, before_command_name);
     // Command id 0 binds no command, so it has no name.
     const std::size_t command_slot = record.command_id == 0 ? 0 : command_name_slot(record.command_id);
-    at = put_name(at, command_slot, command_slot == 0 ? std::string_view() : command_name(record.command_id));
+    at = put_block(at, quoted_command_names[command_slot]);
     at = put(at, before_on_menu);
     at = put_unsigned(at, record.on_menu);
     return put(at, binding_end);
