@@ -21,7 +21,7 @@ public:
     // The digits sit at the end of the room, zeros before them, so that the
     // last two digits are always there and a carry grows them leftward.
     explicit CountedNumber(std::int64_t value) {
-        digits_.fill('0');
+        std::fill_n(digits_.begin(), room, '0');
         std::array<char, 20> text{};
         const char* const end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
         const auto size = static_cast<std::size_t>(end - text.data());
@@ -50,9 +50,25 @@ public:
 
     std::string_view view() const { return {digits_.data() + first_, room - first_}; }
 
+    // Writes the digits at `at` and gives their end: up to `copy_room`
+    // digits as one fixed copy with NULs after them, which what follows
+    // covers, so at most `copy_room` characters past the end are touched.
+    static constexpr std::size_t copy_room = 8;
+    char* put(char* at) const {
+        const std::size_t size = room - first_;
+        if (size <= copy_room) {
+            std::memcpy(at, digits_.data() + first_, copy_room);
+        } else {
+            std::memcpy(at, digits_.data() + first_, size);
+        }
+        return at + size;
+    }
+
 private:
     static constexpr std::size_t room = 24;
-    std::array<char, room> digits_{};
+    // The digits end at `room`; the NULs after them let put() copy a fixed
+    // block from the first digit.
+    std::array<char, room + copy_room> digits_{};
     std::size_t first_ = room;
 };
 

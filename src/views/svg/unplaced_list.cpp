@@ -281,12 +281,12 @@ static_assert(40 + number_room + 17 + 4 + 2 + xml_name_room(key_name_max_length)
                   command_piece_room + end_piece_room <=
               line_room);
 
-char* put_line(char* at, const BindingRecord& record, Unshown why, const LineStart& start, std::string_view y,
+char* put_line(char* at, const BindingRecord& record, Unshown why, const LineStart& start, const CountedNumber& y,
                const EndPieces& ends) {
     using fixed_format::put;
     std::memcpy(at, start.chars.data(), start.chars.size());
     at += start.size;
-    at = put(at, y);
+    at = y.put(at);
     at = put(at, "\" data-key-code=\"");
     char* const code = at;
     at = fixed_format::put_hex4(at, record.key_code);
@@ -371,7 +371,7 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
             y = CountedNumber(first_baseline);
         }
         out.reserve(line_room);
-        out.advance_to(put_line(out.cursor(), record, why, starts[column], y.view(), ends));
+        out.advance_to(put_line(out.cursor(), record, why, starts[column], y, ends));
         y.add(line_pitch);
         ++listed;
     }

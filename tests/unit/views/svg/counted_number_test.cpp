@@ -27,5 +27,24 @@ TEST(CountedNumber, CountsUpAsItsDecimalText) {
     }
 }
 
+// Written in place, the digits are the same text, the end comes right after
+// them, and the bytes past the end that the fixed copy touches are NULs, as
+// a reserved room holds before it is written; a number longer than the copy
+// goes out whole.
+TEST(CountedNumber, WritesItsDigitsWithNothingButNulsPastTheEnd) {
+    for (const std::int64_t start : {std::int64_t{0}, std::int64_t{7}, std::int64_t{12345678}, std::int64_t{99999990},
+                                     std::int64_t{123456789012}}) {
+        CountedNumber number(start);
+        for (int i = 0; i < 3; ++i) {
+            std::string room(40, '\0');
+            char* const end = number.put(room.data());
+            const std::string text = std::to_string(start + 5 * i);
+            ASSERT_EQ(std::string(room.data(), end), text) << start << " + 5 * " << i;
+            ASSERT_EQ(room.find_first_not_of('\0', text.size()), std::string::npos) << start << " + 5 * " << i;
+            number.add(5);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bindlist
