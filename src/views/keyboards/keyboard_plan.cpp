@@ -104,11 +104,13 @@ bool KeymapPlan::keyboard_drawn(KeyboardId keyboard) const {
 
 KeymapPlan plan_keymap(const BindingRecords& records) {
     KeymapPlan plan;
-    plan.records.reserve(records.size());
+    // Sized once and written in place: one store a record, no growth check.
+    plan.records.resize(records.size());
+    RecordPlace* next = plan.records.data();
     std::bitset<65536> seen;
     std::array<std::array<bool, slot_count>, layer_count> shows{};
     for (const BindingRecord record : records) {
-        RecordPlace place;
+        RecordPlace& place = *next++;
         if (seen.test(record.key_code)) {
             place.why = Unshown::repeat;
         } else {
@@ -129,7 +131,6 @@ KeymapPlan plan_keymap(const BindingRecords& records) {
         if (place.why != Unshown::shown) {
             ++plan.unshown_count;
         }
-        plan.records.push_back(place);
     }
     for (const LayerInfo& info : layers) {
         LayerPlan layer{info.layer, {}, 0};
