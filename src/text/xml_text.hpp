@@ -19,6 +19,33 @@ namespace bindlist {
 // result is always well-formed UTF-8.
 std::string xml_text(std::string_view bytes);
 
+// What stands in XML text for one character: its entity for the five that
+// XML gives a meaning to, a character reference for TAB, LF and CR, and
+// nothing for any other, which stands as itself. Made at compile time too,
+// for texts of the tool's own tables escaped once.
+constexpr std::string_view xml_entity(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\'':
+            return "&apos;";
+        case '\t':
+            return "&#9;";
+        case '\n':
+            return "&#10;";
+        case '\r':
+            return "&#13;";
+        default:
+            return {};
+    }
+}
+
 // Text from the tool's own tables (printable ASCII): only the five
 // characters, written from `at`; gives the end. Takes at most
 // xml_name_room(size) characters.

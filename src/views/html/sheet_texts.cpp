@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/command_name_table.hpp"
@@ -25,44 +24,66 @@ static_assert(std::all_of(command_name_table.begin(), command_name_table.end(),
                           [](const CommandNameRow& row) { return letters_only(row.name); }),
               "a command name needs no escaping in HTML");
 
-NameText escaped(std::string_view name) {
-    std::array<char, xml_name_room(key_name_max_length)> chars{};
-    const char* end = put_xml_name(chars.data(), name);
+// A name escaped once, at compile time. The names of the tables escape to
+// far fewer characters than the room of the worst case; one that does not
+// fit would be cut, never overrun.
+constexpr NameText escaped(std::string_view name) {
     NameText text;
-    text.size = static_cast<std::size_t>(end - chars.data());
-    // The names of the tables escape to far fewer characters than the room
-    // of the worst case; one that does not fit would be cut, never overrun.
-    text.size = std::min(text.size, NameText::room);
-    std::copy_n(chars.data(), text.size, text.chars.data());
+    for (const char c : name) {
+        const std::string_view entity = xml_entity(c);
+        const std::size_t size = entity.empty() ? 1 : entity.size();
+        for (std::size_t i = 0; i < size && text.size < NameText::room; ++i) {
+            text.chars[text.size++] = entity.empty() ? c : entity[i];
+        }
+    }
     return text;
 }
 
 // By the lookups' slots: 0 for "Unknown", n for the table's row n - 1.
-template <typename Table>
-std::vector<NameText> texts_by_slot(const Table& table) {
-    std::vector<NameText> texts;
-    texts.reserve(table.size() + 1);
-    texts.push_back(escaped(unknown_name));
-    for (const auto& row : table) {
-        texts.push_back(escaped(row.name));
+template <typename Row, std::size_t N>
+constexpr std::array<NameText, N + 1> texts_by_slot(const std::array<Row, N>& table) {
+    std::array<NameText, N + 1> texts{};
+    texts[0] = escaped(unknown_name);
+    for (std::size_t row = 0; row < N; ++row) {
+        texts[row + 1] = escaped(table[row].name);
     }
     return texts;
 }
 
-const NameText& key_name_text_in_slot(std::size_t slot) {
-    static const std::vector<NameText> texts = texts_by_slot(key_name_table);
-    return texts[slot];
-}
+constexpr auto key_name_texts = texts_by_slot(key_name_table);
+constexpr auto command_name_texts = texts_by_slot(command_name_table);
+
+// A named command's id as "%d", by slot; slot 0 is left empty.
+constexpr auto named_command_ids = [] {
+    std::array<NumberText, command_name_table.size() + 1> ids{};
+    for (std::size_t slot = 1; slot < ids.size(); ++slot) {
+        const int id = command_name_table[slot - 1].id;
+        unsigned magnitude = id < 0 ? static_cast<unsigned>(-id) : static_cast<unsigned>(id);
+        std::array<char, NumberText::room> digits{};
+        std::size_t count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        NumberText& text = ids[slot];
+        if (id < 0) {
+            text.chars[text.size++] = '-';
+        }
+        while (count != 0) {
+            text.chars[text.size++] = digits[--count];
+        }
+    }
+    return ids;
+}();
 
 }  // namespace
 
 const NameText& key_name_text(std::uint16_t key_code) {
-    return key_name_text_in_slot(key_name_slot(key_code));
+    return key_name_texts[key_name_slot(key_code)];
 }
 
 const NameText& command_name_text(std::int16_t command_id) {
-    static const std::vector<NameText> texts = texts_by_slot(command_name_table);
-    return texts[command_name_slot(command_id)];
+    return command_name_texts[command_name_slot(command_id)];
 }
 
 const NumberText& RecordNumberText::next() {
@@ -84,19 +105,9 @@ const NumberText& RecordNumberText::next() {
 }
 
 CommandTexts command_texts(std::int16_t id) {
-    static const std::vector<CommandTexts> named = [] {
-        std::vector<CommandTexts> texts(command_name_table.size() + 1);
-        for (std::size_t slot = 1; slot < texts.size(); ++slot) {
-            const std::int16_t row_id = command_name_table[slot - 1].id;
-            texts[slot].name = &command_name_text(row_id);
-            texts[slot].id.size = static_cast<std::size_t>(fixed_format::put_decimal(texts[slot].id.chars.data(), row_id) -
-                                                           texts[slot].id.chars.data());
-        }
-        return texts;
-    }();
     const std::size_t slot = command_name_slot(id);
     if (slot != 0) {
-        return named[slot];
+        return {&command_name_texts[slot], named_command_ids[slot]};
     }
     CommandTexts unknown;
     unknown.name = &unknown_name_text;

@@ -149,7 +149,7 @@ constexpr std::size_t command_fields = command_field + 1 + id_field;
 constexpr std::size_t escaped_size(std::string_view name) {
     std::size_t size = 0;
     for (const char c : name) {
-        size += c == '&' ? 5 : c == '<' || c == '>' ? 4 : c == '"' || c == '\'' ? 6 : 1;
+        size += xml_entity(c).empty() ? 1 : xml_entity(c).size();
     }
     return size;
 }
@@ -167,13 +167,11 @@ using CommandPiece = LinePiece<command_piece_room>;
 
 constexpr void append_escaped(CommandPiece& piece, std::string_view name) {
     for (const char c : name) {
-        switch (c) {
-            case '&': append(piece, "&amp;"); break;
-            case '<': append(piece, "&lt;"); break;
-            case '>': append(piece, "&gt;"); break;
-            case '"': append(piece, "&quot;"); break;
-            case '\'': append(piece, "&apos;"); break;
-            default: piece.chars[piece.size++] = c;
+        const std::string_view entity = xml_entity(c);
+        if (entity.empty()) {
+            piece.chars[piece.size++] = c;
+        } else {
+            append(piece, entity);
         }
     }
 }
