@@ -27,16 +27,6 @@ KeymapHeader decode_header(std::span<const std::uint8_t, header_size> bytes) {
     return header;
 }
 
-BindingRecord decode_record(std::span<const std::uint8_t, record_size> bytes) {
-    BindingRecord record;
-    record.key_code = read_u16(&bytes[0]);
-    std::copy_n(&bytes[2], record.reserved.size(), record.reserved.begin());
-    record.command_id = read_i16(&bytes[6]);
-    record.flags = bytes[8];
-    record.on_menu = bytes[9];
-    return record;
-}
-
 bool check_header(std::int64_t header_bytes_read, const KeymapHeader& header, std::int64_t file_length) {
     if (header_bytes_read != static_cast<std::int64_t>(header_size)) {
         return false;

@@ -37,7 +37,20 @@ struct BindingRecord {
 };
 
 KeymapHeader decode_header(std::span<const std::uint8_t, header_size> bytes);
-BindingRecord decode_record(std::span<const std::uint8_t, record_size> bytes);
+
+// In line: every view decodes each record as it walks the body, some more
+// than once, and a call costs as much as the decoding.
+inline BindingRecord decode_record(std::span<const std::uint8_t, record_size> bytes) {
+    BindingRecord record;
+    record.key_code = static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+    for (std::size_t i = 0; i < reserved_size; ++i) {
+        record.reserved[i] = bytes[2 + i];
+    }
+    record.command_id = static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[6] | (bytes[7] << 8)));
+    record.flags = bytes[8];
+    record.on_menu = bytes[9];
+    return record;
+}
 
 // The binding records of a body, in file order, each decoded as it is
 // reached: a view over the body's bytes that keeps no list of its own. A
