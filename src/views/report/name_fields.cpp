@@ -1,11 +1,13 @@
 #include "views/report/name_fields.hpp"
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/command_name_table.hpp"
 #include "keymap/tables/key_name_table.hpp"
+#include "views/fixed_format.hpp"
 
 namespace bindlist {
 namespace {
@@ -29,18 +31,38 @@ constexpr auto key_fields = [] {
 
 static_assert(unknown_name.size() <= report_layout::key_name_field_width);
 
-// Block 0 holds "Unknown"; block n the name of row n - 1.
+struct CommandBlock {
+    std::array<char, command_block_room> chars{};
+    std::size_t size = 0;
+};
+
+// Block n for the row n - 1 of the table: its name, " (", its id, ")".
 constexpr auto command_blocks = [] {
-    std::array<CommandNameBlock, command_name_table.size() + 1> blocks{};
-    auto fill = [](CommandNameBlock& block, std::string_view name) {
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            block.chars[i] = name[i];
-        }
-        block.size = name.size();
-    };
-    fill(blocks[0], unknown_name);
+    std::array<CommandBlock, command_name_table.size() + 1> blocks{};
     for (std::size_t row = 0; row < command_name_table.size(); ++row) {
-        fill(blocks[row + 1], command_name_table[row].name);
+        CommandBlock& block = blocks[row + 1];
+        auto add = [&block](std::string_view text) {
+            for (const char c : text) {
+                block.chars[block.size++] = c;
+            }
+        };
+        add(command_name_table[row].name);
+        add(report_layout::before_command_id);
+        const int id = command_name_table[row].id;
+        unsigned magnitude = id < 0 ? static_cast<unsigned>(-id) : static_cast<unsigned>(id);
+        std::array<char, fixed_format::int16_text_max> digits{};
+        std::size_t count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (id < 0) {
+            add("-");
+        }
+        while (count != 0) {
+            block.chars[block.size++] = digits[--count];
+        }
+        add(report_layout::after_command_id);
     }
     return blocks;
 }();
@@ -51,8 +73,17 @@ const KeyNameField& key_name_field(std::uint16_t key_code) {
     return key_fields[key_name_slot(key_code)];
 }
 
-const CommandNameBlock& command_name_block(std::int16_t command_id) {
-    return command_blocks[command_name_slot(command_id)];
+char* put_command_part(char* at, std::int16_t command_id) {
+    using fixed_format::put;
+    const std::size_t slot = command_name_slot(command_id);
+    if (slot != 0) {
+        std::memcpy(at, command_blocks[slot].chars.data(), command_block_room);
+        return at + command_blocks[slot].size;
+    }
+    at = put(at, unknown_name);
+    at = put(at, report_layout::before_command_id);
+    at = fixed_format::put_decimal(at, command_id);
+    return put(at, report_layout::after_command_id);
 }
 
 }  // namespace bindlist

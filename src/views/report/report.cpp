@@ -20,6 +20,8 @@ namespace layout = report_layout;
 
 static_assert(layout::entry_room_max <= TextBuffer::capacity);
 static_assert(unknown_name.size() <= command_name_max_length, "\"Unknown\" takes no more room than a command name");
+static_assert(layout::command_lead.size() + command_block_room <= layout::second_line_room_max,
+              "a command's block, copied whole, stays inside the entry's room");
 
 // "%d", "%02d" or "%03d", in the room its conversion may take.
 void decimal_text(TextBuffer& out, std::int16_t value, std::size_t min_width = 1) {
@@ -63,12 +65,7 @@ char* put_entry(char* at, const BindingRecord& record) {
         return at;
     }
     at = put(at, layout::command_lead);
-    const CommandNameBlock& name = command_name_block(record.command_id);
-    std::memcpy(at, name.chars.data(), name.chars.size());
-    at += name.size;
-    at = put(at, layout::before_command_id);
-    at = put_decimal(at, record.command_id);
-    at = put(at, layout::after_command_id);
+    at = put_command_part(at, record.command_id);
     return record.on_menu != 0 ? put(at, layout::on_menu_end) : put(at, layout::line_end);
 }
 
