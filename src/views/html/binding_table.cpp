@@ -82,7 +82,7 @@ char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, c
 
 }  // namespace
 
-void write_binding_table(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
+void write_binding_table(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
     html << "<section id=\"bindings\">\n<h2>Every binding, in file order</h2>\n";
     if (records.size() == 0) {
         html << "<p>The file holds no records.</p>\n</section>\n";

@@ -21,7 +21,7 @@ constexpr std::string_view paper_id_prefix = "paper-";
 
 // One figure in its block; `share`, where it is not 0, the block's width in
 // hundredths of a per cent of the page's.
-void write_figure(HtmlWriter& html, std::string_view classes, int share, const KeymapPlan& plan, KeyboardId keyboard,
+void write_figure(MarkupWriter& html, std::string_view classes, int share, const KeymapPlan& plan, KeyboardId keyboard,
                   const FigureOptions& options) {
     html << "<div class=\"" << classes << "\"";
     if (share != 0) {
@@ -37,7 +37,7 @@ void write_figure(HtmlWriter& html, std::string_view classes, int share, const K
 
 // The keys' keyboards: on screen each whole; on paper first each one's main
 // block, then the rest of them two to a row, at the main blocks' scale.
-void write_keys_layer(HtmlWriter& html, const KeymapPlan& plan, const LayerPlan& layer) {
+void write_keys_layer(MarkupWriter& html, const KeymapPlan& plan, const LayerPlan& layer) {
     FigureOptions whole;
     whole.link_prefix_keys = true;
     FigureOptions part;
@@ -64,7 +64,7 @@ void write_keys_layer(HtmlWriter& html, const KeymapPlan& plan, const LayerPlan&
 
 }  // namespace
 
-void write_keyboard_section(HtmlWriter& html, const KeymapPlan& plan) {
+void write_keyboard_section(MarkupWriter& html, const KeymapPlan& plan) {
     html << "<section id=\"keyboards\">\n<h2>Keyboards</h2>\n";
     if (plan.layers.empty()) {
         html << "<p>No key of the file runs a command.</p>\n</section>\n";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/html/html_writer.hpp"
+#include "views/markup_writer.hpp"
 #include "views/keyboards/keyboard_figure.hpp"
 
 namespace bindlist {
@@ -11,6 +11,6 @@ namespace bindlist {
 // drawn whole; on paper the keys' keyboards, too wide for a page at a
 // legible size, are drawn as two figures, the main block and the rest, each
 // kept on one page.
-void write_keyboard_section(HtmlWriter& html, const KeymapPlan& plan);
+void write_keyboard_section(MarkupWriter& html, const KeymapPlan& plan);
 
 }  // namespace bindlist

@@ -24,7 +24,7 @@ std::string page_margin_path(std::string_view path) {
 
 }  // namespace
 
-void write_sheet_head(HtmlWriter& html, std::string_view path, const KeymapHeader& header) {
+void write_sheet_head(MarkupWriter& html, std::string_view path, const KeymapHeader& header) {
     const std::string shown_path = html_text(path);
     html << "<!DOCTYPE html>\n"
             "<html lang=\"en\">\n"

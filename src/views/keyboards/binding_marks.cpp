@@ -20,7 +20,7 @@ Marks marks_of(const BindingRecord& record) {
     return marks;
 }
 
-void write_binding_tooltip(SvgWriter& svg, const BindingRecord& record) {
+void write_binding_tooltip(MarkupWriter& svg, const BindingRecord& record) {
     svg.name(key_name(record.key_code)) << " (";
     svg.hex4(record.key_code) << "): ";
     svg.name(command_name(record.command_id)) << " (";

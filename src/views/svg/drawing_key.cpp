@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "views/keyboards/keyboard_figure.hpp"
-#include "views/keyboards/svg_writer.hpp"
+#include "views/markup_writer.hpp"
 #include "views/svg/sheet_layout.hpp"
 
 namespace bindlist {
@@ -47,7 +47,7 @@ constexpr std::array<std::string_view, 4> notes = {
 }  // namespace
 
 void write_drawing_key(TextBuffer& out, int top) {
-    SvgWriter svg(out);
+    MarkupWriter svg(out);
     svg << "<g class=\"drawing-key\" xml:space=\"preserve\" transform=\"translate(";
     svg.number(sheet::margin) << ',';
     svg.number(top) << ")\">\n<g class=\"keyboard\">\n";

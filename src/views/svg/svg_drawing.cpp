@@ -8,7 +8,7 @@
 #include "views/fixed_format.hpp"
 #include "views/keyboards/keyboard_figure.hpp"
 #include "views/keyboards/keyboard_style.hpp"
-#include "views/keyboards/svg_writer.hpp"
+#include "views/markup_writer.hpp"
 #include "views/svg/drawing_key.hpp"
 #include "views/svg/path_title.hpp"
 #include "views/svg/sheet_layout.hpp"
@@ -59,7 +59,7 @@ constexpr std::string_view sheet_style_dark =
     ".sub,.ln{fill:#c8c8c8}\n"
     ".col{fill:#202020}\n";
 
-void write_head(SvgWriter& svg, std::string_view path, const KeymapHeader& header, std::int64_t height) {
+void write_head(MarkupWriter& svg, std::string_view path, const KeymapHeader& header, std::int64_t height) {
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
     svg.number(sheet::width) << "\" height=\"";
@@ -94,7 +94,7 @@ void write_head(SvgWriter& svg, std::string_view path, const KeymapHeader& heade
 }
 
 // The layers that the file binds nothing on, named in one line.
-void write_left_out(SvgWriter& svg, const KeymapPlan& plan, std::int64_t top) {
+void write_left_out(MarkupWriter& svg, const KeymapPlan& plan, std::int64_t top) {
     svg << "<text class=\"note\" x=\"";
     svg.number(sheet::margin) << "\" y=\"";
     svg.number(top + 24) << "\">";
@@ -125,7 +125,7 @@ void print_svg(TextSink& sink, std::string_view path, const KeymapHeader& header
     const std::int64_t height = list_top + unplaced_list_height(plan.unshown_count) + stack::bottom_margin;
 
     TextBuffer out(sink);
-    SvgWriter svg(out);
+    MarkupWriter svg(out);
     write_head(svg, path, header, height);
     write_drawing_key(out, stack::drawing_key_top);
     std::int64_t top = stack::layers_top;

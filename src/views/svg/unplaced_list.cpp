@@ -11,7 +11,7 @@
 #include "text/xml_text.hpp"
 #include "views/fixed_format.hpp"
 #include "views/keyboards/binding_marks.hpp"
-#include "views/keyboards/svg_writer.hpp"
+#include "views/markup_writer.hpp"
 #include "views/svg/counted_number.hpp"
 #include "views/svg/sheet_layout.hpp"
 
@@ -215,7 +215,7 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
     if (plan.unshown_count == 0) {
         return;
     }
-    SvgWriter svg(out);
+    MarkupWriter svg(out);
     svg << "<g class=\"unplaced\" xml:space=\"preserve\">\n<text class=\"lh\" x=\"";
     svg.number(sheet::margin) << "\" y=\"";
     svg.number(top + 24) << "\">Not on the keyboards<tspan class=\"ln\" dx=\"14\">";
