@@ -5,7 +5,7 @@
 #include <string>
 
 #include "text/xml_text.hpp"
-#include "views/fixed_format.hpp"
+#include "views/header_block.hpp"
 #include "views/keyboards/keyboard_figure.hpp"
 #include "views/keyboards/keyboard_style.hpp"
 #include "views/markup_writer.hpp"
@@ -59,6 +59,9 @@ constexpr std::string_view sheet_style_dark =
     ".sub,.ln{fill:#c8c8c8}\n"
     ".col{fill:#202020}\n";
 
+// The header block in one line under the title.
+constexpr HeaderBlockWords header_words = {", written by ", ", ", " keys. Drawn on a US keyboard layout.</text>\n"};
+
 void write_head(MarkupWriter& svg, std::string_view path, const KeymapHeader& header, std::int64_t height) {
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
@@ -78,19 +81,8 @@ void write_head(MarkupWriter& svg, std::string_view path, const KeymapHeader& he
                                       << "</text>\n";
     svg << "<text class=\"sub\" x=\"";
     svg.number(sheet::margin) << "\" y=\"";
-    svg.number(stack::subtitle_baseline) << "\">File format ";
-    svg.number(header.format_version) << ", written by XOL ";
-    TextBuffer& out = svg.buffer();
-    out.reserve(3 * fixed_format::decimal_room(3) + 2);
-    char* at = out.cursor();
-    at = fixed_format::put_decimal(at, header.writer_major);
-    *at++ = '.';
-    at = fixed_format::put_decimal(at, header.writer_minor, 2);
-    *at++ = '.';
-    at = fixed_format::put_decimal(at, header.writer_build, 3);
-    out.advance_to(at);
-    svg << ", ";
-    svg.number(header.key_count) << " keys. Drawn on a US keyboard layout.</text>\n";
+    svg.number(stack::subtitle_baseline) << "\">";
+    write_header_block(svg.buffer(), header, header_words);
 }
 
 // The layers that the file binds nothing on, named in one line.
