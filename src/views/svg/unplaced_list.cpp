@@ -12,6 +12,7 @@
 #include "views/fixed_format.hpp"
 #include "views/keyboards/binding_marks.hpp"
 #include "views/markup_writer.hpp"
+#include "views/padded_key_names.hpp"
 #include "views/svg/counted_number.hpp"
 #include "views/svg/sheet_layout.hpp"
 
@@ -70,23 +71,6 @@ constexpr std::array<bool, N + 1> escaped_names(const std::array<Row, N>& rows) 
 }
 constexpr auto key_name_escaped = escaped_names(key_name_table);
 constexpr auto command_name_escaped = escaped_names(command_name_table);
-
-// Each key name padded to its field, by slot: a name that needs no escaping,
-// as all but a few need none, is copied as one block of the field's size.
-constexpr auto padded_key_names = [] {
-    std::array<std::array<char, key_field>, key_name_table.size() + 1> fields{};
-    auto pad = [](std::array<char, key_field>& field, std::string_view name) {
-        field.fill(' ');
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            field[i] = name[i];
-        }
-    };
-    pad(fields[0], unknown_name);
-    for (std::size_t i = 0; i < key_name_table.size(); ++i) {
-        pad(fields[i + 1], key_name_table[i].name);
-    }
-    return fields;
-}();
 
 // A name of a table, escaped where it needs to be.
 char* put_table_name(char* at, std::string_view name, bool escaped) {
@@ -192,7 +176,7 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, const LineSta
         const std::string_view key = key_name_table[key_slot - 1].name;
         at = pad_to(put_xml_name(at, key), key.size(), key_field);
     } else {
-        std::memcpy(at, padded_key_names[key_slot].data(), key_field);
+        std::memcpy(at, padded_key_names<key_field>[key_slot].data(), key_field);
         at += key_field;
     }
     at = put(at, " (");
