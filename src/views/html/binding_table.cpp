@@ -93,11 +93,12 @@ void write_binding_table(MarkupWriter& html, const BindingRecords& records, cons
     TextBuffer& out = html.buffer();
     FlagWordsText flag_words;
     CommandTexts command;
-    RecordNumberText number;
+    RecordNumberCounter number(0);
     std::size_t at = 0;
     for (const BindingRecord record : records) {
+        number.add(1);
         out.reserve(row_room);
-        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.next(), flag_words, command));
+        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.text(), flag_words, command));
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
 }

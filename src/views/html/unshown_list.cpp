@@ -104,11 +104,12 @@ void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const
                                         [](const RecordPlace& place) { return place.why == Unshown::repeat; });
     std::vector<std::uint16_t> first_of_code(any_repeat ? 65536 : 0);
     CommandTexts command;
-    RecordNumberText number_at_hand;
+    RecordNumberCounter number_at_hand(0);
     std::size_t number = 0;
     for (const BindingRecord record : records) {
         const Unshown why = plan.records[number++].why;
-        const NumberText& text = number_at_hand.next();
+        number_at_hand.add(1);
+        const NumberText& text = number_at_hand.text();
         NumberText first_text;
         if (any_repeat) {
             std::uint16_t& first = first_of_code[record.key_code];

@@ -11,9 +11,9 @@
 #include "text/xml_text.hpp"
 #include "views/fixed_format.hpp"
 #include "views/keyboards/binding_marks.hpp"
+#include "views/decimal_counter.hpp"
 #include "views/markup_writer.hpp"
 #include "views/padded_key_names.hpp"
-#include "views/svg/counted_number.hpp"
 #include "views/svg/sheet_layout.hpp"
 
 namespace bindlist {
@@ -27,6 +27,9 @@ constexpr int column_width =
     (sheet::inner_width - static_cast<int>(list_columns - 1) * column_gap) / static_cast<int>(list_columns);
 constexpr int line_pitch = 15;
 static_assert(line_pitch < 100, "the counted y takes steps below 100");
+// The digits of a line's y, which the list counts up: a y of the widest
+// 64-bit number.
+constexpr std::size_t counted_y_digits = 20;
 constexpr int column_padding = 8;  // from the column's edges to its lines
 constexpr int line_font = 11;
 
@@ -236,7 +239,7 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
             line_start(sheet::margin + static_cast<int>(column) * (column_width + column_gap) + column_padding);
     }
     std::size_t listed = 0;
-    CountedNumber y(first_baseline);
+    DecimalCounter<counted_y_digits> y(static_cast<std::uint64_t>(first_baseline));
     LineTail tail;
     auto place = plan.records.begin();
     for (const BindingRecord record : records) {
@@ -246,7 +249,7 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
         }
         const std::size_t column = listed / per_column;
         if (listed != 0 && listed % per_column == 0) {
-            y = CountedNumber(first_baseline);
+            y = DecimalCounter<counted_y_digits>(static_cast<std::uint64_t>(first_baseline));
         }
         out.reserve(line_room);
         out.advance_to(put_line(out.cursor(), record, why, starts[column], y.view(), tail));
