@@ -68,7 +68,7 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
     const auto key_code = static_cast<std::uint16_t>(entry & 0xFFFF);
     at = put(at, "<a class=\"k\" href=\"#");
     if (place.why == Unshown::shown) {
-        at = put(at, keyboard_anchor({place.layer, place.slot}));
+        at = put(at, keyboard_anchor({place.layer, place.state}));
     } else {
         *at++ = 'u';
         at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(((entry >> 16) & 0x7FFF) + 1));

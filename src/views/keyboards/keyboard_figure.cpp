@@ -70,8 +70,8 @@ static_assert(
     }(),
     "each prefix's layer named as the layers name it");
 
-constexpr std::size_t slot_index(Slot slot) {
-    return static_cast<std::size_t>(slot);
+constexpr std::size_t state_index(ModifierState state) {
+    return static_cast<std::size_t>(state);
 }
 
 int part_left(KeyboardPart part) {
@@ -167,16 +167,16 @@ struct KeyView {
 };
 
 KeyView view_of(const KeymapPlan& plan, KeyboardId keyboard, Key key) {
-    const std::size_t place = place_number(keyboard.layer, key, keyboard.slot);
+    const std::size_t place = place_number(keyboard.layer, key, keyboard.state);
     if (plan.place_used[place]) {
         return {KeyRole::bound, &plan.at_place[place], nullptr, code_at_place[place]};
     }
     if (keyboard.layer == Layer::keys) {
-        if (const LayerInfo* opens = prefix_opened_at(key, keyboard.slot)) {
+        if (const LayerInfo* opens = prefix_opened_at(key, keyboard.state)) {
             return {KeyRole::prefix, nullptr, opens, 0};
         }
     }
-    if (held_in(keyboard.slot, key)) {
+    if (held_in(keyboard.state, key)) {
         return {KeyRole::held, nullptr, nullptr, 0};
     }
     return {KeyRole::unbound, nullptr, nullptr, code_at_place[place]};
@@ -189,7 +189,7 @@ void write_label(MarkupWriter& svg, KeyboardId keyboard, const KeyCap& key) {
     svg.number(cap::label_x) << "\" y=\"";
     svg.number(cap::label_baseline) << "\">";
     const char shifted =
-        keyboard.layer != Layer::keys && keyboard.slot == Slot::shift ? shifted_after_prefix(key.key) : 0;
+        keyboard.layer != Layer::keys && keyboard.state == ModifierState::shift ? shifted_after_prefix(key.key) : 0;
     if (shifted != 0) {
         svg.name(std::string_view(&shifted, 1));
     } else {
@@ -251,7 +251,7 @@ void write_key(MarkupWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, c
     if (view.role == KeyRole::bound) {
         svg << " id=\"" << options.id_prefix << binding_anchor_prefix;
         svg.hex4(view.record->key_code) << "\" data-key-code=\"";
-        svg.hex4(view.record->key_code) << "\" data-slot=\"" << slot_ids[slot_index(keyboard.slot)] << '"';
+        svg.hex4(view.record->key_code) << "\" data-slot=\"" << modifier_state_ids[state_index(keyboard.state)] << '"';
     }
     svg << " transform=\"translate(";
     svg.number(figure::px(key.x - left)) << ',';
@@ -325,7 +325,7 @@ void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId k
     svg.number(size.height) << "\" viewBox=\"0 0 ";
     svg.number(size.width) << ' ';
     svg.number(size.height) << "\" data-layer=\"" << layers[layer_index(keyboard.layer)].name << "\" data-state=\""
-                            << slot_ids[slot_index(keyboard.slot)] << "\">\n";
+                            << modifier_state_ids[state_index(keyboard.state)] << "\">\n";
     if (options.heading) {
         svg << "<text class=\"kt\" x=\"0\" y=\"";
         svg.number(figure::title_baseline) << "\">" << keyboard_title(keyboard);

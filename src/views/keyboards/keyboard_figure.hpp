@@ -35,7 +35,7 @@ namespace bindlist {
 // and ctrl.
 struct KeyboardId {
     Layer layer;
-    Slot slot;
+    ModifierState state;
     bool operator==(const KeyboardId&) const = default;
 };
 
@@ -47,21 +47,21 @@ enum class Unshown : std::uint8_t {
     repeat,        // a later record of a key code that an earlier one holds
 };
 
-// Where one record goes: on `key` of the keyboard {layer, slot}, or, where
+// Where one record goes: on `key` of the keyboard {layer, state}, or, where
 // `why` is not `shown`, into the list of records that no keyboard shows
-// (layer, key and slot are then of no meaning).
+// (layer, key and state are then of no meaning).
 struct RecordPlace {
     Unshown why = Unshown::shown;
     Layer layer = Layer::keys;
     Key key = Key::esc;
-    Slot slot = Slot::plain;
+    ModifierState state = ModifierState::plain;
 };
 
 // A layer that shows at least one binding, with its keyboards that do, in
 // drawing order (plain, shift, ctrl, shift_ctrl).
 struct LayerPlan {
     Layer layer;
-    std::array<Slot, slot_count> keyboards{};
+    std::array<ModifierState, modifier_state_count> keyboards{};
     std::size_t keyboard_count = 0;
 };
 
