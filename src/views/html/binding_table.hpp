@@ -2,7 +2,7 @@
 
 #include "keymap/keymap_file.hpp"
 #include "views/markup_writer.hpp"
-#include "views/keyboards/keyboard_figure.hpp"
+#include "views/keyboards/keyboard_plan.hpp"
 
 namespace bindlist {
 

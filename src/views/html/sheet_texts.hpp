@@ -8,7 +8,7 @@
 
 #include "keymap/name_lookup.hpp"
 #include "views/decimal_counter.hpp"
-#include "views/keyboards/keyboard_figure.hpp"
+#include "views/keyboards/keyboard_plan.hpp"
 #include "views/padded_text.hpp"
 
 namespace bindlist {

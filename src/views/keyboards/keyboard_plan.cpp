@@ -1,3 +1,5 @@
+#include "views/keyboards/keyboard_plan.hpp"
+
 #include <array>
 #include <bitset>
 #include <cstddef>
@@ -5,7 +7,6 @@
 
 #include "views/keyboards/key_placement.hpp"
 #include "views/keyboards/key_placement_lookup.hpp"
-#include "views/keyboards/keyboard_figure.hpp"
 
 namespace bindlist {
 namespace {

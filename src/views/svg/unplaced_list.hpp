@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "keymap/keymap_file.hpp"
-#include "views/keyboards/keyboard_figure.hpp"
+#include "views/keyboards/keyboard_plan.hpp"
 #include "views/text_buffer.hpp"
 
 // The records that no keyboard shows, under the keyboards: a title, what
