@@ -16,12 +16,12 @@ using fixed_format::put;
 // The flag words of the set bits, one space between them.
 char* put_flag_words(char* at, std::uint8_t flags) {
     bool first = true;
-    for (const FlagSlot& slot : flag_slots) {
-        if ((flags & slot.mask) != 0) {
+    for (const WordedFlag& flag : worded_flags) {
+        if ((flags & flag.mask) != 0) {
             if (!first) {
                 *at++ = ' ';
             }
-            at = put(at, slot.word.substr(0, slot.word.size() - 1));
+            at = put(at, flag.word);
             first = false;
         }
     }

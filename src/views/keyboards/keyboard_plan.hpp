@@ -96,7 +96,7 @@ std::string_view keyboard_note(KeyboardId keyboard);
 // The list's word for why a record is on no keyboard: "unnamed",
 // "no command", "repeat"; empty for `shown`.
 std::string_view unshown_reason(Unshown why);
-// The same in a sentence, for a key to the list.
+// The same in a sentence, for the list's explanation of its reasons.
 std::string_view unshown_explanation(Unshown why);
 
 // The element id of a shown binding inside a figure, after the figure's id

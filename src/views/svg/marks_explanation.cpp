@@ -1,11 +1,11 @@
-#include "views/svg/drawing_key.hpp"
+#include "views/svg/marks_explanation.hpp"
 
 #include <array>
 #include <string_view>
 
 #include "views/keyboards/keyboard_figure.hpp"
 #include "views/markup_writer.hpp"
-#include "views/svg/sheet_layout.hpp"
+#include "views/svg/canvas.hpp"
 
 namespace bindlist {
 namespace {
@@ -46,10 +46,10 @@ constexpr std::array<std::string_view, 4> notes = {
 
 }  // namespace
 
-void write_drawing_key(TextBuffer& out, int top) {
+void write_marks_explanation(TextBuffer& out, int top) {
     MarkupWriter svg(out);
     svg << "<g class=\"drawing-key\" xml:space=\"preserve\" transform=\"translate(";
-    svg.number(sheet::margin) << ',';
+    svg.number(canvas::margin) << ',';
     svg.number(top) << ")\">\n<g class=\"keyboard\">\n";
     int x = 0;
     for (const SampleKey& sample : samples) {

@@ -1,4 +1,4 @@
-#include "views/svg/unplaced_list.hpp"
+#include "views/svg/unshown_columns.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,22 +9,22 @@
 #include "keymap/tables/command_name_table.hpp"
 #include "keymap/tables/key_name_table.hpp"
 #include "text/xml_text.hpp"
+#include "views/decimal_counter.hpp"
 #include "views/fixed_format.hpp"
 #include "views/keyboards/binding_marks.hpp"
-#include "views/decimal_counter.hpp"
 #include "views/markup_writer.hpp"
 #include "views/padded_key_names.hpp"
-#include "views/svg/sheet_layout.hpp"
+#include "views/svg/canvas.hpp"
 
 namespace bindlist {
 namespace {
 
-// In px: the title and the key to the reasons, then the columns.
+// In px: the title and the reasons' explanation, then the columns.
 constexpr int title_height = 34;
 constexpr int reasons_height = 26;
 constexpr int column_gap = 30;
 constexpr int column_width =
-    (sheet::inner_width - static_cast<int>(list_columns - 1) * column_gap) / static_cast<int>(list_columns);
+    (canvas::inner_width - static_cast<int>(list_columns - 1) * column_gap) / static_cast<int>(list_columns);
 constexpr int line_pitch = 15;
 static_assert(line_pitch < 100, "the counted y takes steps below 100");
 // The digits of a line's y, which the list counts up: a y of the widest
@@ -190,7 +190,7 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, const LineSta
 
 }  // namespace
 
-std::int64_t unplaced_list_height(std::size_t records) {
+std::int64_t unshown_columns_height(std::size_t records) {
     if (records == 0) {
         return 0;
     }
@@ -198,17 +198,17 @@ std::int64_t unplaced_list_height(std::size_t records) {
            2 * column_padding;
 }
 
-void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingRecords& records, std::int64_t top) {
+void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const BindingRecords& records, std::int64_t top) {
     if (plan.unshown_count == 0) {
         return;
     }
     MarkupWriter svg(out);
     svg << "<g class=\"unplaced\" xml:space=\"preserve\">\n<text class=\"lh\" x=\"";
-    svg.number(sheet::margin) << "\" y=\"";
+    svg.number(canvas::margin) << "\" y=\"";
     svg.number(top + 24) << "\">Not on the keyboards<tspan class=\"ln\" dx=\"14\">";
     svg.number(static_cast<std::int64_t>(plan.unshown_count)) << " records, in file order</tspan></text>\n";
     svg << "<text class=\"note mono\" x=\"";
-    svg.number(sheet::margin) << "\" y=\"";
+    svg.number(canvas::margin) << "\" y=\"";
     svg.number(top + title_height + 14) << "\">";
     bool first = true;
     for (const Unshown why : {Unshown::unnamed_code, Unshown::no_command, Unshown::repeat}) {
@@ -228,7 +228,7 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
         }
         const std::size_t lines = std::min(per_column, plan.unshown_count - before);
         svg << "<rect class=\"col\" x=\"";
-        svg.number(sheet::margin + static_cast<int>(column) * (column_width + column_gap)) << "\" y=\"";
+        svg.number(canvas::margin + static_cast<int>(column) * (column_width + column_gap)) << "\" y=\"";
         svg.number(columns_top) << "\" width=\"";
         svg.number(column_width) << "\" height=\"";
         svg.number(static_cast<std::int64_t>(lines) * line_pitch + 2 * column_padding) << "\"/>\n";
@@ -236,7 +236,7 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
     std::array<LineStart, list_columns> starts{};
     for (std::size_t column = 0; column < list_columns; ++column) {
         starts[column] =
-            line_start(sheet::margin + static_cast<int>(column) * (column_width + column_gap) + column_padding);
+            line_start(canvas::margin + static_cast<int>(column) * (column_width + column_gap) + column_padding);
     }
     std::size_t listed = 0;
     DecimalCounter<counted_y_digits> y(static_cast<std::uint64_t>(first_baseline));
