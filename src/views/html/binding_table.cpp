@@ -21,12 +21,12 @@ constexpr auto flag_words_texts = [] {
     std::array<FlagWordsText, worded_flag_bits + 1u> texts{};
     for (unsigned flags = 0; flags < texts.size(); ++flags) {
         FlagWordsText& text = texts[flags];
-        for (const FlagSlot& slot : flag_slots) {
-            if ((flags & slot.mask) != 0) {
+        for (const WordedFlag& flag : worded_flags) {
+            if ((flags & flag.mask) != 0) {
                 if (text.size != 0) {
                     text.chars[text.size++] = ' ';
                 }
-                for (const char c : slot.word.substr(0, slot.word.size() - 1)) {
+                for (const char c : flag.word) {
                     text.chars[text.size++] = c;
                 }
             }
@@ -68,7 +68,7 @@ char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, c
 
 }  // namespace
 
-void write_binding_table(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
+void write_binding_table(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
     html << "<section id=\"bindings\">\n<h2>Every binding, in file order</h2>\n";
     if (records.size() == 0) {
         html << "<p>The file holds no records.</p>\n</section>\n";
@@ -77,11 +77,12 @@ void write_binding_table(HtmlWriter& html, const BindingRecords& records, const 
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Flags</th>"
             "<th>Flag words</th><th>Command</th><th>Id</th><th>Menu</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
-    RecordNumberText number;
+    RecordNumberCounter number(0);
     std::size_t at = 0;
     for (const BindingRecord record : records) {
+        number.add(1);
         out.reserve(row_room);
-        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.next()));
+        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.text()));
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
 }

@@ -1,40 +1,18 @@
 #include "views/report/name_fields.hpp"
 
+#include <array>
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/command_name_table.hpp"
-#include "keymap/tables/key_name_table.hpp"
 #include "views/fixed_format.hpp"
+#include "views/padded_text.hpp"
 
 namespace bindlist {
 namespace {
 
-// Field 0 holds "Unknown"; field n the name of row n - 1, as the lookup
-// numbers its slots.
-constexpr auto key_fields = [] {
-    std::array<KeyNameField, key_name_table.size() + 1> fields{};
-    auto fill = [](KeyNameField& field, std::string_view name) {
-        field.fill(' ');
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            field[i] = name[i];
-        }
-    };
-    fill(fields[0], unknown_name);
-    for (std::size_t row = 0; row < key_name_table.size(); ++row) {
-        fill(fields[row + 1], key_name_table[row].name);
-    }
-    return fields;
-}();
-
-static_assert(unknown_name.size() <= report_layout::key_name_field_width);
-
-struct CommandBlock {
-    std::array<char, command_block_room> chars{};
-    std::size_t size = 0;
-};
+using CommandBlock = PaddedText<command_block_room>;
 
 // Block n for the row n - 1 of the table: its name, " (", its id, ")".
 constexpr auto command_blocks = [] {
@@ -69,16 +47,15 @@ constexpr auto command_blocks = [] {
 
 }  // namespace
 
-const KeyNameField& key_name_field(std::uint16_t key_code) {
-    return key_fields[key_name_slot(key_code)];
+const ReportKeyNameField& key_name_field(std::uint16_t key_code) {
+    return padded_key_names<report_layout::key_name_field_width>[key_name_slot(key_code)];
 }
 
 char* put_command_part(char* at, std::int16_t command_id) {
     using fixed_format::put;
     const std::size_t slot = command_name_slot(command_id);
     if (slot != 0) {
-        std::memcpy(at, command_blocks[slot].chars.data(), command_block_room);
-        return at + command_blocks[slot].size;
+        return put_padded(at, command_blocks[slot]);
     }
     at = put(at, unknown_name);
     at = put(at, report_layout::before_command_id);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "keymap/tables/table_rows.hpp"
+#include "views/padded_key_names.hpp"
 #include "views/report/report_layout.hpp"
 
 // The report's key name field: every key name, "Unknown" among them, held
@@ -12,9 +12,9 @@
 // entry copies the whole field at once.
 namespace bindlist {
 
-using KeyNameField = std::array<char, report_layout::key_name_field_width>;
+using ReportKeyNameField = KeyNameField<report_layout::key_name_field_width>;
 
-const KeyNameField& key_name_field(std::uint16_t key_code);
+const ReportKeyNameField& key_name_field(std::uint16_t key_code);
 
 // A bound command's part of its second line from the name to the id's end:
 // "CaretLeft (350)" for a named command, made at compile time with NULs

@@ -1,4 +1,4 @@
-#include "views/svg/unplaced_list.hpp"
+#include "views/svg/unshown_columns.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,23 +9,28 @@
 #include "keymap/tables/command_name_table.hpp"
 #include "keymap/tables/key_name_table.hpp"
 #include "text/xml_text.hpp"
+#include "views/decimal_counter.hpp"
 #include "views/fixed_format.hpp"
 #include "views/keyboards/binding_marks.hpp"
-#include "views/keyboards/svg_writer.hpp"
-#include "views/svg/counted_number.hpp"
-#include "views/svg/sheet_layout.hpp"
+#include "views/markup_writer.hpp"
+#include "views/padded_key_names.hpp"
+#include "views/padded_text.hpp"
+#include "views/svg/canvas.hpp"
 
 namespace bindlist {
 namespace {
 
-// In px: the title and the key to the reasons, then the columns.
+// In px: the title and the reasons' explanation, then the columns.
 constexpr int title_height = 34;
 constexpr int reasons_height = 26;
 constexpr int column_gap = 30;
 constexpr int column_width =
-    (sheet::inner_width - static_cast<int>(list_columns - 1) * column_gap) / static_cast<int>(list_columns);
+    (canvas::inner_width - static_cast<int>(list_columns - 1) * column_gap) / static_cast<int>(list_columns);
 constexpr int line_pitch = 15;
 static_assert(line_pitch < 100, "the counted y takes steps below 100");
+// The digits of a line's y, which the list counts up: a y of the widest
+// 64-bit number.
+constexpr std::size_t counted_y_digits = 20;
 constexpr int column_padding = 8;  // from the column's edges to its lines
 constexpr int line_font = 11;
 
@@ -70,23 +75,6 @@ constexpr std::array<bool, N + 1> escaped_names(const std::array<Row, N>& rows) 
 }
 constexpr auto key_name_escaped = escaped_names(key_name_table);
 
-// Each key name padded to its field, by slot: a name that needs no escaping,
-// as all but a few need none, is copied as one block of the field's size.
-constexpr auto padded_key_names = [] {
-    std::array<std::array<char, key_field>, key_name_table.size() + 1> fields{};
-    auto pad = [](std::array<char, key_field>& field, std::string_view name) {
-        field.fill(' ');
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            field[i] = name[i];
-        }
-    };
-    pad(fields[0], unknown_name);
-    for (std::size_t i = 0; i < key_name_table.size(); ++i) {
-        pad(fields[i + 1], key_name_table[i].name);
-    }
-    return fields;
-}();
-
 char* pad_to(char* at, std::size_t used, std::size_t field) {
     if (used < field) {
         std::memset(at, ' ', field - used);
@@ -110,30 +98,17 @@ LineStart line_start(std::int64_t x) {
     return start;
 }
 
-// A piece of a line made at compile time: its characters, NULs after them to
-// the block's end, so that the whole block is copied in a few fixed moves and
-// the line goes on from the piece's own end.
+// A line's pieces are made once, as texts copied as fixed blocks
+// (views/padded_text.hpp).
 template <std::size_t Room>
-struct LinePiece {
-    std::array<char, Room> chars{};
-    std::size_t size = 0;
-};
-
-template <std::size_t Room>
-char* put_piece(char* at, const LinePiece<Room>& piece) {
-    std::memcpy(at, piece.chars.data(), Room);
-    return at + piece.size;
-}
-
-template <std::size_t Room>
-constexpr void append(LinePiece<Room>& piece, std::string_view text) {
+constexpr void append(PaddedText<Room>& piece, std::string_view text) {
     for (const char c : text) {
         piece.chars[piece.size++] = c;
     }
 }
 
 template <std::size_t Room>
-constexpr void pad(LinePiece<Room>& piece, std::size_t from, std::size_t field) {
+constexpr void pad(PaddedText<Room>& piece, std::size_t from, std::size_t field) {
     while (piece.size < from + field) {
         piece.chars[piece.size++] = ' ';
     }
@@ -163,7 +138,7 @@ constexpr std::size_t longest_escaped_command_name() {
 // Rounded up to a whole number of 16-character moves.
 constexpr std::size_t command_piece_room =
     (std::max(longest_escaped_command_name(), command_field) + 1 + id_field + 15) / 16 * 16;
-using CommandPiece = LinePiece<command_piece_room>;
+using CommandPiece = PaddedText<command_piece_room>;
 
 constexpr void append_escaped(CommandPiece& piece, std::string_view name) {
     for (const char c : name) {
@@ -213,11 +188,11 @@ constexpr auto blank_command_piece = [] {
 // A record's command fields at `at`.
 char* put_command(char* at, const BindingRecord& record) {
     if (record.command_id == 0) {
-        return put_piece(at, blank_command_piece);
+        return put_padded(at, blank_command_piece);
     }
     const std::size_t slot = command_name_slot(record.command_id);
     if (slot != 0) {
-        return put_piece(at, named_command_pieces[slot]);
+        return put_padded(at, named_command_pieces[slot]);
     }
     at = pad_to(fixed_format::put(at, unknown_name), unknown_name.size(), command_field);
     char* const id_start = at;
@@ -234,7 +209,7 @@ char* put_command(char* at, const BindingRecord& record) {
 constexpr std::size_t unshown_reasons = 4;  // by Unshown, `shown` left empty
 constexpr std::size_t end_piece_room = 32;
 static_assert(2 + marks_max + 2 + reason_field + 8 <= end_piece_room);
-using EndPiece = LinePiece<end_piece_room>;
+using EndPiece = PaddedText<end_piece_room>;
 
 constexpr std::size_t marks_number(bool menu, std::uint8_t flags) {
     return (menu ? 16u : 0u) | ((flags & static_cast<std::uint8_t>(~worded_flag_bits)) != 0 ? 8u : 0u) |
@@ -279,12 +254,12 @@ static_assert(40 + number_room + 17 + 4 + 2 + xml_name_room(key_name_max_length)
                   command_piece_room + end_piece_room <=
               line_room);
 
-char* put_line(char* at, const BindingRecord& record, Unshown why, const LineStart& start, const CountedNumber& y,
-               const EndPieces& ends) {
+char* put_line(char* at, const BindingRecord& record, Unshown why, const LineStart& start,
+               const PaddedText<counted_y_digits>& y, const EndPieces& ends) {
     using fixed_format::put;
     std::memcpy(at, start.chars.data(), start.chars.size());
     at += start.size;
-    at = y.put(at);
+    at = put_padded(at, y);
     at = put(at, "\" data-key-code=\"");
     char* const code = at;
     at = fixed_format::put_hex4(at, record.key_code);
@@ -294,7 +269,7 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, const LineSta
         const std::string_view key = key_name_table[key_slot - 1].name;
         at = pad_to(put_xml_name(at, key), key.size(), key_field);
     } else {
-        std::memcpy(at, padded_key_names[key_slot].data(), key_field);
+        std::memcpy(at, padded_key_names<key_field>[key_slot].data(), key_field);
         at += key_field;
     }
     at = put(at, " (");
@@ -302,12 +277,12 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, const LineSta
     at = put(at + 4, ")  ");
     at = put_command(at, record);
     const bool menu = record.command_id != 0 && record.on_menu != 0;
-    return put_piece(at, ends[marks_number(menu, record.flags)][static_cast<std::size_t>(why)]);
+    return put_padded(at, ends[marks_number(menu, record.flags)][static_cast<std::size_t>(why)]);
 }
 
 }  // namespace
 
-std::int64_t unplaced_list_height(std::size_t records) {
+std::int64_t unshown_columns_height(std::size_t records) {
     if (records == 0) {
         return 0;
     }
@@ -315,17 +290,17 @@ std::int64_t unplaced_list_height(std::size_t records) {
            2 * column_padding;
 }
 
-void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingRecords& records, std::int64_t top) {
+void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const BindingRecords& records, std::int64_t top) {
     if (plan.unshown_count == 0) {
         return;
     }
-    SvgWriter svg(out);
+    MarkupWriter svg(out);
     svg << "<g class=\"unplaced\" xml:space=\"preserve\">\n<text class=\"lh\" x=\"";
-    svg.number(sheet::margin) << "\" y=\"";
+    svg.number(canvas::margin) << "\" y=\"";
     svg.number(top + 24) << "\">Not on the keyboards<tspan class=\"ln\" dx=\"14\">";
     svg.number(static_cast<std::int64_t>(plan.unshown_count)) << " records, in file order</tspan></text>\n";
     svg << "<text class=\"note mono\" x=\"";
-    svg.number(sheet::margin) << "\" y=\"";
+    svg.number(canvas::margin) << "\" y=\"";
     svg.number(top + title_height + 14) << "\">";
     bool first = true;
     for (const Unshown why : {Unshown::unnamed_code, Unshown::no_command, Unshown::repeat}) {
@@ -345,7 +320,7 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
         }
         const std::size_t lines = std::min(per_column, plan.unshown_count - before);
         svg << "<rect class=\"col\" x=\"";
-        svg.number(sheet::margin + static_cast<int>(column) * (column_width + column_gap)) << "\" y=\"";
+        svg.number(canvas::margin + static_cast<int>(column) * (column_width + column_gap)) << "\" y=\"";
         svg.number(columns_top) << "\" width=\"";
         svg.number(column_width) << "\" height=\"";
         svg.number(static_cast<std::int64_t>(lines) * line_pitch + 2 * column_padding) << "\"/>\n";
@@ -353,10 +328,10 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
     std::array<LineStart, list_columns> starts{};
     for (std::size_t column = 0; column < list_columns; ++column) {
         starts[column] =
-            line_start(sheet::margin + static_cast<int>(column) * (column_width + column_gap) + column_padding);
+            line_start(canvas::margin + static_cast<int>(column) * (column_width + column_gap) + column_padding);
     }
     std::size_t listed = 0;
-    CountedNumber y(first_baseline);
+    DecimalCounter<counted_y_digits> y(static_cast<std::uint64_t>(first_baseline));
     const EndPieces ends = make_end_pieces();
     auto place = plan.records.begin();
     for (const BindingRecord record : records) {
@@ -366,10 +341,10 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
         }
         const std::size_t column = listed / per_column;
         if (listed != 0 && listed % per_column == 0) {
-            y = CountedNumber(first_baseline);
+            y = DecimalCounter<counted_y_digits>(static_cast<std::uint64_t>(first_baseline));
         }
         out.reserve(line_room);
-        out.advance_to(put_line(out.cursor(), record, why, starts[column], y, ends));
+        out.advance_to(put_line(out.cursor(), record, why, starts[column], y.text(), ends));
         y.add(line_pitch);
         ++listed;
     }
