@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "views/fixed_format.hpp"
 #include "views/padded_text.hpp"
 #include "views/text_buffer.hpp"
 
@@ -29,6 +30,16 @@ public:
     // Adds `step`, below 100, from the last digit back through the carries;
     // a carry past the first digit puts a digit in front.
     void add(unsigned step) {
+        // Most steps change only the last two digits: those as one pair.
+        if (text_.size >= 2) {
+            char* const last_two = text_.chars.data() + text_.size - 2;
+            const unsigned pair =
+                static_cast<unsigned>(last_two[0] - '0') * 10 + static_cast<unsigned>(last_two[1] - '0') + step;
+            if (pair < 100) {
+                std::memcpy(last_two, fixed_format::decimal_pairs[pair].data(), 2);
+                return;
+            }
+        }
         std::size_t at = text_.size;
         unsigned carry = step;
         while (carry != 0 && at != 0) {
