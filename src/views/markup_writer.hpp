@@ -19,6 +19,11 @@ namespace bindlist {
 inline constexpr std::size_t number_room = 22;
 
 inline char* put_number(char* at, std::int64_t value) {
+    // Most are coordinates and sizes below 65536: in 16-bit digits, two at a
+    // time, where a 64-bit conversion costs more than the text.
+    if (value >= 0 && value <= 0xFFFF) {
+        return fixed_format::put_unsigned(at, static_cast<std::uint16_t>(value));
+    }
     return std::to_chars(at, at + number_room, value).ptr;
 }
 
