@@ -45,11 +45,13 @@ class MarkupWriter {
 public:
     explicit MarkupWriter(TextBuffer& out) : out_(out) {}
 
-    MarkupWriter& operator<<(std::string_view markup) {
+    // In line, as the buffer's text() is, so that markup of a known length
+    // is a copy of that length.
+    [[gnu::always_inline]] MarkupWriter& operator<<(std::string_view markup) {
         out_.text(markup);
         return *this;
     }
-    MarkupWriter& operator<<(char c) {
+    [[gnu::always_inline]] MarkupWriter& operator<<(char c) {
         out_.text(std::string_view(&c, 1));
         return *this;
     }
