@@ -10,9 +10,9 @@
 #   sample   examples/default.kmp, the shipped key map.
 # Limits, each about a tenth above what the view takes:
 #   - instructions (valgrind's callgrind), report / --json / --svg / --html:
-#       uniform  5,900,000 / 10,400,000 / 10,500,000 / 21,000,000
-#       varied   5,000,000 /  9,500,000 / 12,500,000 / 21,500,000
-#       sample     210,000 /    235,000 /  3,100,000 /  6,100,000
+#       uniform  3,450,000 / 9,350,000 / 8,150,000 / 22,300,000
+#       varied   3,450,000 / 9,200,000 / 9,800,000 / 25,500,000
+#       sample     200,000 /   225,000 / 1,800,000 /  2,750,000
 #   - the varied file at most a quarter more instructions than the uniform
 #     one, for every view;
 #   - the sheet of a file with no records at most 1.2 times the report's
@@ -73,10 +73,10 @@ check() {  # what, figure, limit
 # Each view's option (none for the report), its name, and its limits on the
 # uniform, the varied and the sample file.
 views=(
-    "|report|5900000|5000000|210000"
-    "--json|JSON document|10400000|9500000|235000"
-    "--svg|drawing|10500000|12500000|3100000"
-    "--html|sheet|21000000|21500000|6100000"
+    "|report|3450000|3450000|200000"
+    "--json|JSON document|9350000|9200000|225000"
+    "--svg|drawing|8150000|9800000|1800000"
+    "--html|sheet|22300000|25500000|2750000"
 )
 for row in "${views[@]}"; do
     IFS='|' read -r option name uniform_limit varied_limit sample_limit <<<"$row"
