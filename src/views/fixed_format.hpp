@@ -15,6 +15,32 @@ inline constexpr std::size_t int16_text_max = 6;
 // The longest "%u" of a 16-bit unsigned value: "65535".
 inline constexpr std::size_t unsigned16_text_max = 5;
 
+// "%d" of a 16-bit value at compile time, for the texts that a view's tables
+// hold made: its characters and how many.
+struct Int16Text {
+    std::array<char, int16_text_max> chars{};
+    std::size_t size = 0;
+    constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
+constexpr Int16Text int16_text(std::int16_t value) {
+    Int16Text text;
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    std::array<char, int16_text_max> digits{};
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) {
+        text.chars[text.size++] = '-';
+    }
+    while (count != 0) {
+        text.chars[text.size++] = digits[--count];
+    }
+    return text;
+}
+
 inline char* put(char* at, std::string_view text) {
     std::memcpy(at, text.data(), text.size());
     return at + text.size();

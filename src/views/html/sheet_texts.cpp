@@ -57,20 +57,9 @@ constexpr auto command_name_texts = texts_by_slot(command_name_table);
 constexpr auto named_command_ids = [] {
     std::array<NumberText, command_name_table.size() + 1> ids{};
     for (std::size_t slot = 1; slot < ids.size(); ++slot) {
-        const int id = command_name_table[slot - 1].id;
-        unsigned magnitude = id < 0 ? static_cast<unsigned>(-id) : static_cast<unsigned>(id);
-        std::array<char, NumberText::room> digits{};
-        std::size_t count = 0;
-        do {
-            digits[count++] = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        NumberText& text = ids[slot];
-        if (id < 0) {
-            text.chars[text.size++] = '-';
-        }
-        while (count != 0) {
-            text.chars[text.size++] = digits[--count];
+        const fixed_format::Int16Text id = fixed_format::int16_text(command_name_table[slot - 1].id);
+        for (const char c : id.view()) {
+            ids[slot].chars[ids[slot].size++] = c;
         }
     }
     return ids;

@@ -26,20 +26,7 @@ constexpr auto command_blocks = [] {
         };
         add(command_name_table[row].name);
         add(report_layout::before_command_id);
-        const int id = command_name_table[row].id;
-        unsigned magnitude = id < 0 ? static_cast<unsigned>(-id) : static_cast<unsigned>(id);
-        std::array<char, fixed_format::int16_text_max> digits{};
-        std::size_t count = 0;
-        do {
-            digits[count++] = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        if (id < 0) {
-            add("-");
-        }
-        while (count != 0) {
-            block.chars[block.size++] = digits[--count];
-        }
+        add(fixed_format::int16_text(command_name_table[row].id).view());
         add(report_layout::after_command_id);
     }
     return blocks;

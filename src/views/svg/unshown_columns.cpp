@@ -160,19 +160,7 @@ constexpr auto named_command_pieces = [] {
         pad(piece, piece.size - row.name.size(), command_field);
         const std::size_t id_start = piece.size;
         append(piece, " (");
-        std::array<char, 8> digits{};
-        std::size_t count = 0;
-        int id = row.id < 0 ? -row.id : row.id;
-        do {
-            digits[count++] = static_cast<char>('0' + id % 10);
-            id /= 10;
-        } while (id != 0);
-        if (row.id < 0) {
-            piece.chars[piece.size++] = '-';
-        }
-        while (count != 0) {
-            piece.chars[piece.size++] = digits[--count];
-        }
+        append(piece, fixed_format::int16_text(row.id).view());
         piece.chars[piece.size++] = ')';
         pad(piece, id_start, 1 + id_field);
     }
