@@ -24,6 +24,9 @@ std::string xml_text(std::string_view bytes);
 // nothing for any other, which stands as itself. Made at compile time too,
 // for texts of the tool's own tables escaped once.
 constexpr std::string_view xml_entity(char c) {
+    if (c > '>') {  // every character below stands before '>' in ASCII
+        return {};
+    }
     switch (c) {
         case '&':
             return "&amp;";

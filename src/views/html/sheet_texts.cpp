@@ -24,28 +24,29 @@ static_assert(std::all_of(command_name_table.begin(), command_name_table.end(),
                           [](const CommandNameRow& row) { return letters_only(row.name); }),
               "a command name needs no escaping in HTML");
 
-// A name escaped once, at compile time. The names of the tables escape to
-// far fewer characters than the room of the worst case; one that does not
-// fit would be cut, never overrun.
-constexpr NameText escaped(std::string_view name) {
-    NameText text;
+// A name escaped once, at compile time, into its block; the names of the
+// tables escape to far fewer characters than the block's room, and a name
+// that did not fit would stop the build.
+constexpr void escape_into(NameText& text, std::string_view name) {
     for (const char c : name) {
         const std::string_view entity = xml_entity(c);
-        const std::size_t size = entity.empty() ? 1 : entity.size();
-        for (std::size_t i = 0; i < size && text.size < NameText::room; ++i) {
-            text.chars[text.size++] = entity.empty() ? c : entity[i];
+        if (entity.empty()) {
+            text.chars[text.size++] = c;
+        } else {
+            for (const char e : entity) {
+                text.chars[text.size++] = e;
+            }
         }
     }
-    return text;
 }
 
 // By the lookups' slots: 0 for "Unknown", n for the table's row n - 1.
 template <typename Row, std::size_t N>
 constexpr std::array<NameText, N + 1> texts_by_slot(const std::array<Row, N>& table) {
     std::array<NameText, N + 1> texts{};
-    texts[0] = escaped(unknown_name);
+    escape_into(texts[0], unknown_name);
     for (std::size_t row = 0; row < N; ++row) {
-        texts[row + 1] = escaped(table[row].name);
+        escape_into(texts[row + 1], table[row].name);
     }
     return texts;
 }
