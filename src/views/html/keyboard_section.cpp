@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "keymap/name_lookup.hpp"
+
 namespace bindlist {
 namespace {
 
@@ -15,49 +17,34 @@ constexpr std::string_view marks_key =
     "keyboards of its layer. Point at a key to see its name and code, and the command's name, id and "
     "flags.</p>\n";
 
-// The prefix that the paper's copies put before their ids, which the
-// screen's figures hold already.
-constexpr std::string_view paper_id_prefix = "paper-";
-
-// One figure in its block; `share`, where it is not 0, the block's width in
-// hundredths of a per cent of the page's.
-void write_figure(HtmlWriter& html, std::string_view classes, int share, const KeymapPlan& plan, KeyboardId keyboard,
-                  const FigureOptions& options) {
-    html << "<div class=\"" << classes << "\"";
-    if (share != 0) {
-        html << " style=\"width:";
-        html.count(static_cast<std::size_t>(share / 100)) << ".";
-        html.count(static_cast<std::size_t>(share % 100 / 10));
-        html.count(static_cast<std::size_t>(share % 10)) << "%\"";
-    }
-    html << ">\n";
+// One figure in its block.
+void write_figure(HtmlWriter& html, const KeymapPlan& plan, KeyboardId keyboard, const FigureOptions& options) {
+    html << "<div class=\"kb\">\n";
     write_keyboard_figure(html.buffer(), plan, keyboard, options);
     html << "</div>\n";
 }
 
-// The keys' keyboards: on screen each whole; on paper first each one's main
-// block, then the rest of them two to a row, at the main blocks' scale.
-void write_keys_layer(HtmlWriter& html, const KeymapPlan& plan, const LayerPlan& layer) {
-    FigureOptions whole;
-    whole.link_prefix_keys = true;
-    FigureOptions part;
-    part.id_prefix = paper_id_prefix;
+// A layer's bindings as lines, one list for each of its keyboards: the key's
+// name and the command's, keys in the order the keyboard shows them. Where
+// a keyboard cannot be shown (a phone's narrow screen, paper), these say
+// what it holds.
+void write_layer_lines(HtmlWriter& html, const KeymapPlan& plan, const LayerPlan& layer) {
+    html << "<div class=\"lines\">\n";
     for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
-        write_figure(html, "kb screen", 0, plan, {layer.layer, layer.keyboards[i]}, whole);
-    }
-    part.part = KeyboardPart::main_block;
-    const int main_width = keyboard_figure_size(layer.layer, part).width;
-    for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
-        write_figure(html, "kb paper", 0, plan, {layer.layer, layer.keyboards[i]}, part);
-    }
-    part.part = KeyboardPart::rest;
-    const int rest_width = keyboard_figure_size(layer.layer, part).width;
-    // The rest's share of the width a main block takes, in hundredths of a
-    // per cent.
-    const int share = rest_width * 10000 / main_width;
-    html << "<div class=\"paper rests\">\n";
-    for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
-        write_figure(html, "kb", share, plan, {layer.layer, layer.keyboards[i]}, part);
+        const KeyboardId keyboard{layer.layer, layer.keyboards[i]};
+        html << "<div class=\"state\"><h4>" << keyboard_title(keyboard) << "</h4>\n<ul>\n";
+        for (const KeyCap& key : keyboard_layout) {
+            const std::size_t place = place_number(keyboard.layer, key.key, keyboard.slot);
+            if (!plan.place_used[place]) {
+                continue;
+            }
+            const BindingRecord& record = plan.at_place[place];
+            html << "<li><span class=\"k\">";
+            html.name(key_name(record.key_code)) << "</span> <span class=\"" << (record.on_menu != 0 ? "c m" : "c")
+                                                 << "\">";
+            html.name(command_name(record.command_id)) << "</span></li>\n";
+        }
+        html << "</ul></div>\n";
     }
     html << "</div>\n";
 }
@@ -74,16 +61,12 @@ void write_keyboard_section(HtmlWriter& html, const KeymapPlan& plan) {
     for (const LayerPlan& layer : plan.layers) {
         html << "<div class=\"layer\" id=\"" << layer_anchor(layer.layer) << "\">\n<h3>" << layer_title(layer.layer)
              << "</h3>\n<p>" << layer_note(layer.layer) << ".</p>\n";
-        if (layer.layer == Layer::keys) {
-            write_keys_layer(html, plan, layer);
-        } else {
-            // A layer after a prefix has the main block alone, which fits a
-            // page as it is.
-            FigureOptions whole;
-            for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
-                write_figure(html, "kb", 0, plan, {layer.layer, layer.keyboards[i]}, whole);
-            }
+        FigureOptions whole;
+        whole.link_prefix_keys = layer.layer == Layer::keys;
+        for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
+            write_figure(html, plan, {layer.layer, layer.keyboards[i]}, whole);
         }
+        write_layer_lines(html, plan, layer);
         html << "</div>\n";
     }
     html << "</section>\n";

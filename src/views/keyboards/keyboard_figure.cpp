@@ -24,10 +24,26 @@ constexpr int px(int hundredths) {
     return hundredths * key_unit_px / 100;
 }
 
-// Where the part's keys start and end in the layout, in hundredths.
-constexpr int rest_left = keyboard_rows::editing_keys;
+// The widest a figure may be: a 1280-px window less its margins and its
+// scroll bar.
+constexpr int widest = 1240;
+
+// A prefix's keyboard: the keys that can follow a prefix, from the number
+// row down; as wide as the rightmost of them reaches, in hundredths.
+constexpr int prefix_block_top = keyboard_rows::number_row;
+constexpr int prefix_block_width = [] {
+    int right = 0;
+    for (const KeyCap& cap : keyboard_layout) {
+        if (can_follow_prefix(cap.key) && cap.x + cap.width > right) {
+            right = cap.x + cap.width;
+        }
+    }
+    return right;
+}();
+
 static_assert(px(main_block_width) * 100 == main_block_width * key_unit_px, "the main block ends on a whole px");
-static_assert(px(board_width) <= 1900, "a whole keyboard fits a common screen's width");
+static_assert(px(main_block_width) <= widest, "a whole keyboard fits a laptop's window");
+static_assert(px(prefix_block_width) <= px(main_block_width));
 
 }  // namespace figure
 
@@ -43,7 +59,7 @@ constexpr int label_baseline = 14;
 constexpr int marks_right = 6;
 constexpr int legend_top = 18;    // below the label's line
 constexpr int legend_bottom = 6;  // above the cap's lower edge
-constexpr int legend_side = 4;    // from each side of the key
+constexpr int legend_side = 3;    // from each side of the key
 constexpr int small_font = 10;    // the label, the marks, a prefix key's and a held key's words
 constexpr int small_pitch = 12;
 
@@ -74,15 +90,11 @@ constexpr std::size_t slot_index(Slot slot) {
     return static_cast<std::size_t>(slot);
 }
 
-int part_left(KeyboardPart part) {
-    return part == KeyboardPart::rest ? figure::rest_left : 0;
-}
-
 bool in_part(const KeyCap& key, Layer layer, KeyboardPart part) {
-    const bool main = in_main_block(key);
     if (layer != Layer::keys) {
-        return main && part != KeyboardPart::rest;
+        return part != KeyboardPart::rest && can_follow_prefix(key.key);
     }
+    const bool main = in_main_block(key);
     switch (part) {
         case KeyboardPart::whole:
             return true;
@@ -94,19 +106,42 @@ bool in_part(const KeyCap& key, Layer layer, KeyboardPart part) {
     return false;
 }
 
-int part_width(Layer layer, KeyboardPart part) {
+// A place in a figure, or a figure's size, in hundredths of a key unit.
+struct Hundredths {
+    int x = 0;
+    int y = 0;
+};
+
+// Where a key's top left corner stands in the part's figure.
+Hundredths key_spot(const KeyCap& key, Layer layer, KeyboardPart part) {
     if (layer != Layer::keys) {
-        return part == KeyboardPart::rest ? 0 : figure::px(main_block_width);
+        return {key.x, key.y - figure::prefix_block_top};
+    }
+    if (in_main_block(key)) {
+        return {key.x, key.y};
+    }
+    if (part == KeyboardPart::rest) {
+        return {key.x - keyboard_rows::editing_keys, key.y};
+    }
+    return {key.x - rest_band_shift, key.y + rest_band_top};
+}
+
+Hundredths part_extent(Layer layer, KeyboardPart part) {
+    if (layer != Layer::keys) {
+        if (part == KeyboardPart::rest) {
+            return {};
+        }
+        return {figure::prefix_block_width, board_height - figure::prefix_block_top};
     }
     switch (part) {
         case KeyboardPart::whole:
-            return figure::px(board_width);
+            return {main_block_width, rest_band_top + board_height};
         case KeyboardPart::main_block:
-            return figure::px(main_block_width);
+            return {main_block_width, board_height};
         case KeyboardPart::rest:
-            return figure::px(board_width - figure::rest_left);
+            return {board_width - keyboard_rows::editing_keys, board_height};
     }
-    return 0;
+    return {};
 }
 
 // Lines of the legend, centred about the middle of the room under the
@@ -222,7 +257,7 @@ void write_tooltip(SvgWriter& svg, const KeyView& view, const KeyCap& key) {
     svg << "</title>";
 }
 
-void write_key(SvgWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, const KeyCap& key, int left,
+void write_key(SvgWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, const KeyCap& key,
                const FigureOptions& options) {
     const KeyView view = view_of(plan, keyboard, key.key);
     const int width = figure::px(key.width);
@@ -253,9 +288,10 @@ void write_key(SvgWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, cons
         svg.hex4(view.record->key_code) << "\" data-key-code=\"";
         svg.hex4(view.record->key_code) << "\" data-slot=\"" << slot_ids[slot_index(keyboard.slot)] << '"';
     }
+    const Hundredths spot = key_spot(key, keyboard.layer, options.part);
     svg << " transform=\"translate(";
-    svg.number(figure::px(key.x - left)) << ',';
-    svg.number(figure::heading_height * (options.heading ? 1 : 0) + figure::px(key.y)) << ")\">";
+    svg.number(figure::px(spot.x)) << ',';
+    svg.number(figure::heading_height * (options.heading ? 1 : 0) + figure::px(spot.y)) << ")\">";
     write_tooltip(svg, view, key);
     svg << "<rect x=\"";
     svg.number(cap::inset) << "\" y=\"";
@@ -303,11 +339,11 @@ void write_key(SvgWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, cons
 }  // namespace
 
 FigureSize keyboard_figure_size(Layer layer, const FigureOptions& options) {
-    const int width = part_width(layer, options.part);
-    if (width == 0) {
+    const Hundredths extent = part_extent(layer, options.part);
+    if (extent.x == 0) {
         return {};
     }
-    return {width, figure::px(board_height) + (options.heading ? figure::heading_height : 0)};
+    return {figure::px(extent.x), figure::px(extent.y) + (options.heading ? figure::heading_height : 0)};
 }
 
 void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId keyboard, const FigureOptions& options) {
@@ -342,10 +378,9 @@ void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId k
         }
         svg << "</text>\n";
     }
-    const int left = part_left(options.part);
     for (const KeyCap& key : keyboard_layout) {
         if (in_part(key, keyboard.layer, options.part)) {
-            write_key(svg, plan, keyboard, key, left, options);
+            write_key(svg, plan, keyboard, key, options);
         }
     }
     svg << "</svg>\n";

@@ -120,11 +120,14 @@ inline constexpr std::string_view binding_anchor_prefix = "key-";
 // The figures.
 
 // Which keys a figure shows. A keyboard of the keys' layer shows all of a
-// full-size US keyboard; `main_block` is Esc to the right Ctrl, `rest` the
-// editing and arrow keys and the keypad, so that a page can print a keyboard
-// in two parts. A layer after a prefix has only the main block (no second
-// key stands elsewhere): `whole` and `main_block` draw it alike, and `rest`
-// draws nothing (keyboard_figure_size() gives 0 by 0).
+// full-size US keyboard, no wider than its main block: the editing and
+// arrow keys and the keypad stand under the main block, at its right.
+// `main_block` is Esc to the right Ctrl, `rest` the editing and arrow keys
+// and the keypad alone, so that a page can show a keyboard in two parts. A
+// layer after a prefix shows only the keys that can follow a prefix (the
+// number row's, the letters', the comma's, the full stop's and the space
+// bar), from the number row down: `whole` and `main_block` draw it alike,
+// and `rest` draws nothing (keyboard_figure_size() gives 0 by 0).
 enum class KeyboardPart : std::uint8_t { whole, main_block, rest };
 
 struct FigureOptions {
@@ -148,7 +151,7 @@ struct FigureSize {
 };
 
 // One key unit (the distance from one letter key to the next), in px.
-inline constexpr int key_unit_px = 84;
+inline constexpr int key_unit_px = 82;
 
 FigureSize keyboard_figure_size(Layer layer, const FigureOptions& options);
 

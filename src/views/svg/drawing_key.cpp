@@ -32,17 +32,22 @@ constexpr std::array<SampleKey, 5> samples = {{
 constexpr int sample_pitch = 96;
 constexpr int notes_left = static_cast<int>(samples.size()) * sample_pitch + 24;
 
-// What the marks and looks mean, one line each; the marks' line in the
-// monospace of the keys, its spaces kept.
-constexpr std::array<std::string_view, 4> notes = {
-    "Each keyboard shows one way of pressing the keys: its title says what to hold, or which prefix key to press "
-    "first.",
-    "M  on the editor's menu (bold, on a tinted key)    N  NOREMAP    A  ALTERED    U  ALWAYSUSE    +  flag bits "
-    "that have no word",
-    "A prefix key (ESC, Ctrl-B, Ctrl-F, Ctrl-X) is pressed and let go first; the keyboards of its layer show the "
-    "second key.",
-    "Point at a key to see its name and code, and the command's name, id and flags.",
+// What the marks and looks mean, in lines that fit beside the samples; the
+// marks' lines in the monospace of the keys, their spaces kept.
+struct NoteLine {
+    bool mono;
+    std::string_view text;
 };
+constexpr std::array<NoteLine, 7> notes = {{
+    {false, "Each keyboard shows one way of pressing the keys: its title says what to hold,"},
+    {false, "or which prefix key to press first."},
+    {true, "M  on the editor's menu (bold, on a tinted key)    N  NOREMAP    A  ALTERED"},
+    {true, "U  ALWAYSUSE    +  flag bits that have no word"},
+    {false, "A prefix key (ESC, Ctrl-B, Ctrl-F, Ctrl-X) is pressed and let go first; the keyboards"},
+    {false, "of its layer show the second key."},
+    {false, "Point at a key to see its name and code, and the command's name, id and flags."},
+}};
+constexpr int note_pitch = 17;
 
 }  // namespace
 
@@ -77,13 +82,13 @@ void write_drawing_key(TextBuffer& out, int top) {
         svg.number(key_unit_px + 18) << "\">" << sample.caption << "</text>\n";
         x += sample_pitch;
     }
-    int baseline = 20;
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        svg << "<text class=\"" << (i == 1 ? "note mono" : "note") << "\" x=\"";
+    int baseline = 14;
+    for (const NoteLine& note : notes) {
+        svg << "<text class=\"" << (note.mono ? "note mono" : "note") << "\" x=\"";
         svg.number(notes_left) << "\" y=\"";
         svg.number(baseline) << "\">";
-        svg << notes[i] << "</text>\n";
-        baseline += 26;
+        svg << note.text << "</text>\n";
+        baseline += note_pitch;
     }
     svg << "</g>\n";
 }
