@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "keymap/name_lookup.hpp"
+#include "views/html/keyboard_card.hpp"
 
 namespace bindlist {
 namespace {
@@ -16,6 +17,13 @@ constexpr std::string_view marks_key =
     "nothing bound. A prefix key (ESC, Ctrl-B, Ctrl-F, Ctrl-X) is pressed and let go first, and leads to the "
     "keyboards of its layer. Point at a key to see its name and code, and the command's name, id and "
     "flags.</p>\n";
+
+// What the card on paper shows.
+constexpr std::string_view card_key =
+    "<p>On each key, the ways of pressing it that run a command: <b>K</b> the key alone, <b>S</b> with Shift, "
+    "<b>C</b> with Ctrl, <b>SC</b> with Shift and Ctrl; <b>P</b> where it is a prefix key, pressed and let go "
+    "before a second key. The lines under it name each key's command, layer by layer, a command on the "
+    "editor's menu in bold.</p>\n";
 
 // One figure in its block.
 void write_figure(HtmlWriter& html, const KeymapPlan& plan, KeyboardId keyboard, const FigureOptions& options) {
@@ -57,7 +65,9 @@ void write_keyboard_section(HtmlWriter& html, const KeymapPlan& plan) {
         html << "<p>No key of the file runs a command.</p>\n</section>\n";
         return;
     }
-    html << marks_key;
+    html << marks_key << "<div class=\"paper\">\n" << card_key;
+    write_keyboard_card(html, plan);
+    html << "</div>\n";
     for (const LayerPlan& layer : plan.layers) {
         html << "<div class=\"layer\" id=\"" << layer_anchor(layer.layer) << "\">\n<h3>" << layer_title(layer.layer)
              << "</h3>\n<p>" << layer_note(layer.layer) << ".</p>\n";
