@@ -21,7 +21,8 @@ that the page never scrolls sideways, that no element hides text sideways
 (overflow that clips or scrolls), that every text shown is at least 9 px
 and every command name at least 11 px, that every line of text lies inside
 the window's width, and that every key that a keyboard shows is drawn
-whole inside it; and at the laptop's sizes, that every keyboard is shown.
+whole inside it; and at the laptop's sizes, that every keyboard is shown and
+at most 1,240 px wide (the window less its margins and scroll bar).
 
   html_in_browser.py --binary BINDLIST --dir FIXTURES --sample DEFAULT_KMP [KMP ...]
 Prints "skipped: ..." and exits 0 where chromium is not installed.
@@ -116,6 +117,8 @@ for (let node = walker.nextNode(); node; node = walker.nextNode()) {
 for (const figure of document.querySelectorAll("svg.keyboard")) {
   if (!figure.getClientRects().length) continue;
   fit.keyboards++;
+  const drawn = figure.getBoundingClientRect().width;
+  if (drawn > 1240.5) fault(`${figure.id} is ${drawn} px wide, more than 1240`);
   for (const key of figure.querySelectorAll("g.key > rect")) {
     const r = key.getBoundingClientRect();
     fit.keys++;
