@@ -25,16 +25,16 @@ static_assert(lower_baseline + 3 < unit_down - inset, "the lower corners' texts 
 
 // Each state's word and its corner: upper or lower, left or right.
 struct Corner {
-    Slot slot;
+    ModifierState state;
     std::string_view word;
     bool upper;
     bool right;
 };
-constexpr std::array<Corner, slot_count> corners = {{
-    {Slot::plain, "K", false, false},
-    {Slot::shift, "S", true, false},
-    {Slot::ctrl, "C", false, true},
-    {Slot::shift_ctrl, "SC", true, true},
+constexpr std::array<Corner, modifier_state_count> corners = {{
+    {ModifierState::plain, "K", false, false},
+    {ModifierState::shift, "S", true, false},
+    {ModifierState::ctrl, "C", false, true},
+    {ModifierState::shift_ctrl, "SC", true, true},
 }};
 constexpr std::string_view prefix_word = "P";
 // Two corners' words side by side within the narrowest key, at 0.62 em a
@@ -54,7 +54,7 @@ static_assert(
 
 }  // namespace
 
-void write_keyboard_card(HtmlWriter& html, const KeymapPlan& plan) {
+void write_keyboard_card(MarkupWriter& html, const KeymapPlan& plan) {
     if (plan.layers.empty()) {
         return;
     }
@@ -70,7 +70,7 @@ void write_keyboard_card(HtmlWriter& html, const KeymapPlan& plan) {
         const int height = key.height * unit_down / 100;
         bool bound = false;
         for (const Corner& corner : corners) {
-            bound = bound || plan.place_used[place_number(Layer::keys, key.key, corner.slot)];
+            bound = bound || plan.place_used[place_number(Layer::keys, key.key, corner.state)];
         }
         html << "<g class=\"" << (bound ? "ck bound" : "ck") << "\" transform=\"translate(";
         html.count(static_cast<std::size_t>(x)) << ",";
@@ -83,8 +83,8 @@ void write_keyboard_card(HtmlWriter& html, const KeymapPlan& plan) {
         html.count(label_baseline) << "\">";
         html.name(key.label) << "</text>";
         for (const Corner& corner : corners) {
-            const bool used = plan.place_used[place_number(Layer::keys, key.key, corner.slot)];
-            const LayerInfo* opens = prefix_opened_at(key.key, corner.slot);
+            const bool used = plan.place_used[place_number(Layer::keys, key.key, corner.state)];
+            const LayerInfo* opens = prefix_opened_at(key.key, corner.state);
             const bool prefix = opens != nullptr && plan.layer_drawn(opens->layer);
             if (!used && !prefix) {
                 continue;

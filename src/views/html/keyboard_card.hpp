@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/html/html_writer.hpp"
-#include "views/keyboards/keyboard_figure.hpp"
+#include "views/markup_writer.hpp"
+#include "views/keyboards/keyboard_plan.hpp"
 
 // The keys' layer on one keyboard, for paper: every key of a full-size US
 // keyboard where it stands, each with its cap's label and, in fixed
@@ -19,6 +19,6 @@ inline constexpr int card_width_px = 967;
 
 // Writes it as an <svg class="card">, or nothing where the plan draws no
 // layer.
-void write_keyboard_card(HtmlWriter& html, const KeymapPlan& plan);
+void write_keyboard_card(MarkupWriter& html, const KeymapPlan& plan);
 
 }  // namespace bindlist

@@ -5,18 +5,24 @@
 
 #include "keymap/name_lookup.hpp"
 #include "views/html/keyboard_card.hpp"
+#include "views/keyboards/marks_explanation.hpp"
 
 namespace bindlist {
 namespace {
 
-// What the keyboards' marks and looks mean.
-constexpr std::string_view marks_key =
-    "<p>Each keyboard shows one way of pressing the keys: its title says what to hold, or which prefix key to "
-    "press first. On a key, <b>M</b> marks a command on the editor's menu (bold, on a tinted key), <b>N</b> "
-    "NOREMAP, <b>A</b> ALTERED, <b>U</b> ALWAYSUSE and <b>+</b> flag bits that have no word; a dashed key has "
-    "nothing bound. A prefix key (ESC, Ctrl-B, Ctrl-F, Ctrl-X) is pressed and let go first, and leads to the "
-    "keyboards of its layer. Point at a key to see its name and code, and the command's name, id and "
-    "flags.</p>\n";
+// What the keyboards' marks and looks mean, in one paragraph.
+void write_marks_explanation(MarkupWriter& html) {
+    html << "<p>" << keyboards_sentence << " On a key, ";
+    for (std::size_t i = 0; i < mark_meanings.size(); ++i) {
+        html << (i == 0                          ? ""
+                 : i + 1 == mark_meanings.size() ? " and "
+                                                 : ", ")
+             << "<b>" << mark_meanings[i].mark << "</b> " << (i == 0 ? "marks a command " : "")
+             << mark_meanings[i].meaning;
+    }
+    html << "; a dashed key has nothing bound. " << prefix_key_clause << ", and leads to the keyboards of its layer. "
+         << tooltip_sentence << "</p>\n";
+}
 
 // What the card on paper shows.
 constexpr std::string_view card_key =
@@ -26,7 +32,7 @@ constexpr std::string_view card_key =
     "editor's menu in bold.</p>\n";
 
 // One figure in its block.
-void write_figure(HtmlWriter& html, const KeymapPlan& plan, KeyboardId keyboard, const FigureOptions& options) {
+void write_figure(MarkupWriter& html, const KeymapPlan& plan, KeyboardId keyboard, const FigureOptions& options) {
     html << "<div class=\"kb\">\n";
     write_keyboard_figure(html.buffer(), plan, keyboard, options);
     html << "</div>\n";
@@ -36,13 +42,13 @@ void write_figure(HtmlWriter& html, const KeymapPlan& plan, KeyboardId keyboard,
 // name and the command's, keys in the order the keyboard shows them. Where
 // a keyboard cannot be shown (a phone's narrow screen, paper), these say
 // what it holds.
-void write_layer_lines(HtmlWriter& html, const KeymapPlan& plan, const LayerPlan& layer) {
+void write_layer_lines(MarkupWriter& html, const KeymapPlan& plan, const LayerPlan& layer) {
     html << "<div class=\"lines\">\n";
     for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
         const KeyboardId keyboard{layer.layer, layer.keyboards[i]};
         html << "<div class=\"state\"><h4>" << keyboard_title(keyboard) << "</h4>\n<ul>\n";
         for (const KeyCap& key : keyboard_layout) {
-            const std::size_t place = place_number(keyboard.layer, key.key, keyboard.slot);
+            const std::size_t place = place_number(keyboard.layer, key.key, keyboard.state);
             if (!plan.place_used[place]) {
                 continue;
             }
@@ -59,13 +65,14 @@ void write_layer_lines(HtmlWriter& html, const KeymapPlan& plan, const LayerPlan
 
 }  // namespace
 
-void write_keyboard_section(HtmlWriter& html, const KeymapPlan& plan) {
+void write_keyboard_section(MarkupWriter& html, const KeymapPlan& plan) {
     html << "<section id=\"keyboards\">\n<h2>Keyboards</h2>\n";
     if (plan.layers.empty()) {
         html << "<p>No key of the file runs a command.</p>\n</section>\n";
         return;
     }
-    html << marks_key << "<div class=\"paper\">\n" << card_key;
+    write_marks_explanation(html);
+    html << "<div class=\"paper\">\n" << card_key;
     write_keyboard_card(html, plan);
     html << "</div>\n";
     for (const LayerPlan& layer : plan.layers) {
