@@ -21,7 +21,8 @@ that the page never scrolls sideways, that no element hides text sideways
 (overflow that clips or scrolls), that every text shown is at least 9 px
 and every command name at least 11 px, that every line of text lies inside
 the window's width, and that every key that a keyboard shows is drawn
-whole inside it; and at the laptop's sizes, that every keyboard is shown and
+whole inside it; where no keyboard is shown, that every binding is in a
+line of its layer; and at the laptop's sizes, that every keyboard is shown and
 at most 1,240 px wide (the window less its margins and scroll bar).
 
   html_in_browser.py --binary BINDLIST --dir FIXTURES --sample DEFAULT_KMP [KMP ...]
@@ -114,6 +115,7 @@ for (let node = walker.nextNode(); node; node = walker.nextNode()) {
     }
   }
 }
+fit.lines = [...document.querySelectorAll(".lines li")].filter(e => e.getClientRects().length).length;
 for (const figure of document.querySelectorAll("svg.keyboard")) {
   if (!figure.getClientRects().length) continue;
   fit.keyboards++;
@@ -241,6 +243,11 @@ def check(options, work):
             keyboards = document.count('<svg class="keyboard"')
             if not framed and fit["keyboards"] != keyboards:
                 failures.append(f"{where}: {fit['keyboards']} keyboards shown of {keyboards}")
+            # Where the keyboards give way, every binding they show is in a
+            # line of its layer.
+            lines = document.count('<li><span class="k">')
+            if fit["keyboards"] == 0 and fit["lines"] != lines:
+                failures.append(f"{where}: no keyboard, and {fit['lines']} of the {lines} bindings in lines")
             print(f"{where}: page {fit['scrollWidth']} px wide in {fit['width']}, {fit['texts']} texts, smallest "
                   f"{fit['smallest']:.1f} px, smallest name {fit['smallestName']:.1f} px, {fit['keyboards']} "
                   f"keyboards, {fit['keys']} keys")
