@@ -5,12 +5,15 @@
 namespace bindlist {
 
 // The sheet's style. On screen: names of at least 11 px, and a dark style
-// where the viewer asks for one. On paper: landscape pages, dark on white,
-// text of 6.5 to 13 pt; the index and the tables in columns, the tables' rows
-// (up to 86 characters) at 6.5 pt so that each keeps to a line of its
-// column; a keyboard never split across pages. A keyboard's main block
-// prints as wide as a Letter page's text, at 78 % of its size, so its
-// smallest texts, 10 px on screen, print at 10.5 px, above 6 pt there.
+// where the viewer asks for one; margins of 12 px a side, so that a keyboard
+// of 1,230 px fits a 1280-px window beside its scroll bar. On a screen of
+// at most 700 px (a phone's) the keyboards give way to their layers' lines
+// and the tables' rows to lines of their cells, each labelled. On paper:
+// landscape pages, dark on white, text of 6.4 to 13 pt: the card (the keys'
+// layer on one keyboard, keyboard_card.hpp), the layers' lines in four
+// columns, the index in three and the list of records no keyboard shows in
+// two, its rows (up to 86 characters) at 6.5 pt so that each keeps to a line
+// of its column; the table in file order is for the screen alone.
 // Meaning never rests on colour alone: a command on the editor's menu is
 // bold and says "on menu". The page's margin boxes, which name the file,
 // follow this in a rule of their own (sheet_head.cpp).

@@ -90,20 +90,9 @@ constexpr std::size_t state_index(ModifierState state) {
     return static_cast<std::size_t>(state);
 }
 
-bool in_part(const KeyCap& key, Layer layer, KeyboardPart part) {
-    if (layer != Layer::keys) {
-        return part != KeyboardPart::rest && can_follow_prefix(key.key);
-    }
-    const bool main = in_main_block(key);
-    switch (part) {
-        case KeyboardPart::whole:
-            return true;
-        case KeyboardPart::main_block:
-            return main;
-        case KeyboardPart::rest:
-            return !main;
-    }
-    return false;
+// Whether a keyboard of the layer shows the key.
+bool shown_on(const KeyCap& key, Layer layer) {
+    return layer == Layer::keys || can_follow_prefix(key.key);
 }
 
 // A place in a figure, or a figure's size, in hundredths of a key unit.
@@ -112,36 +101,22 @@ struct Hundredths {
     int y = 0;
 };
 
-// Where a key's top left corner stands in the part's figure.
-Hundredths key_spot(const KeyCap& key, Layer layer, KeyboardPart part) {
+// Where a key's top left corner stands in the layer's figure.
+Hundredths key_spot(const KeyCap& key, Layer layer) {
     if (layer != Layer::keys) {
         return {key.x, key.y - figure::prefix_block_top};
     }
     if (in_main_block(key)) {
         return {key.x, key.y};
     }
-    if (part == KeyboardPart::rest) {
-        return {key.x - keyboard_rows::editing_keys, key.y};
-    }
     return {key.x - rest_band_shift, key.y + rest_band_top};
 }
 
-Hundredths part_extent(Layer layer, KeyboardPart part) {
+Hundredths figure_extent(Layer layer) {
     if (layer != Layer::keys) {
-        if (part == KeyboardPart::rest) {
-            return {};
-        }
         return {figure::prefix_block_width, board_height - figure::prefix_block_top};
     }
-    switch (part) {
-        case KeyboardPart::whole:
-            return {main_block_width, rest_band_top + board_height};
-        case KeyboardPart::main_block:
-            return {main_block_width, board_height};
-        case KeyboardPart::rest:
-            return {board_width - keyboard_rows::editing_keys, board_height};
-    }
-    return {};
+    return {main_block_width, rest_band_top + board_height};
 }
 
 // Lines of the legend, centred about the middle of the room under the
@@ -284,14 +259,14 @@ void write_key(MarkupWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, c
     }
     svg << "\" data-key=\"" << key_ids[key_index(key.key)] << '"';
     if (view.role == KeyRole::bound) {
-        svg << " id=\"" << options.id_prefix << binding_anchor_prefix;
+        svg << " id=\"" << binding_anchor_prefix;
         svg.hex4(view.record->key_code) << "\" data-key-code=\"";
         svg.hex4(view.record->key_code) << "\" data-slot=\"" << modifier_state_ids[state_index(keyboard.state)] << '"';
     }
-    const Hundredths spot = key_spot(key, keyboard.layer, options.part);
+    const Hundredths spot = key_spot(key, keyboard.layer);
     svg << " transform=\"translate(";
     svg.number(figure::px(spot.x)) << ',';
-    svg.number(figure::heading_height * (options.heading ? 1 : 0) + figure::px(spot.y)) << ")\">";
+    svg.number(figure::heading_height + figure::px(spot.y)) << ")\">";
     write_tooltip(svg, view, key);
     svg << "<rect x=\"";
     svg.number(cap::inset) << "\" y=\"";
@@ -338,48 +313,28 @@ void write_key(MarkupWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, c
 
 }  // namespace
 
-FigureSize keyboard_figure_size(Layer layer, const FigureOptions& options) {
-    const Hundredths extent = part_extent(layer, options.part);
-    if (extent.x == 0) {
-        return {};
-    }
-    return {figure::px(extent.x), figure::px(extent.y) + (options.heading ? figure::heading_height : 0)};
+FigureSize keyboard_figure_size(Layer layer) {
+    const Hundredths extent = figure_extent(layer);
+    return {figure::px(extent.x), figure::px(extent.y) + figure::heading_height};
 }
 
 void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId keyboard, const FigureOptions& options) {
-    const FigureSize size = keyboard_figure_size(keyboard.layer, options);
-    if (size.width == 0 || !plan.keyboard_drawn(keyboard)) {
+    if (!plan.keyboard_drawn(keyboard)) {
         return;
     }
+    const FigureSize size = keyboard_figure_size(keyboard.layer);
     MarkupWriter svg(out);
-    const std::string_view part_suffix = options.part == KeyboardPart::main_block ? "-main"
-                                         : options.part == KeyboardPart::rest     ? "-rest"
-                                                                                  : "";
-    svg << "<svg class=\"keyboard\" id=\"" << options.id_prefix << keyboard_anchor(keyboard) << part_suffix
-        << "\" width=\"";
+    svg << "<svg class=\"keyboard\" id=\"" << keyboard_anchor(keyboard) << "\" width=\"";
     svg.number(size.width) << "\" height=\"";
     svg.number(size.height) << "\" viewBox=\"0 0 ";
     svg.number(size.width) << ' ';
     svg.number(size.height) << "\" data-layer=\"" << layers[layer_index(keyboard.layer)].name << "\" data-state=\""
                             << modifier_state_ids[state_index(keyboard.state)] << "\">\n";
-    if (options.heading) {
-        svg << "<text class=\"kt\" x=\"0\" y=\"";
-        svg.number(figure::title_baseline) << "\">" << keyboard_title(keyboard);
-        if (keyboard.layer == Layer::keys && options.part == KeyboardPart::main_block) {
-            svg << ", main block";
-        } else if (keyboard.layer == Layer::keys && options.part == KeyboardPart::rest) {
-            svg << ", editing keys and keypad";
-        }
-        // The rest of a keyboard is too narrow for the note; its title says
-        // what to hold.
-        if (options.part != KeyboardPart::rest) {
-            svg << "<tspan class=\"kn\" dx=\"";
-            svg.number(figure::note_gap) << "\">" << keyboard_note(keyboard) << "</tspan>";
-        }
-        svg << "</text>\n";
-    }
+    svg << "<text class=\"kt\" x=\"0\" y=\"";
+    svg.number(figure::title_baseline) << "\">" << keyboard_title(keyboard) << "<tspan class=\"kn\" dx=\"";
+    svg.number(figure::note_gap) << "\">" << keyboard_note(keyboard) << "</tspan></text>\n";
     for (const KeyCap& key : keyboard_layout) {
-        if (in_part(key, keyboard.layer, options.part)) {
+        if (shown_on(key, keyboard.layer)) {
             write_key(svg, plan, keyboard, key, options);
         }
     }

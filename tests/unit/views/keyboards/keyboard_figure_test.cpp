@@ -117,42 +117,28 @@ TEST(KeyboardFigure, AnSvgElementOfItsOwnSize) {
     EXPECT_EQ(figure(plan, {Layer::keys, ModifierState::shift}), "");
 }
 
-// The parts of a keyboard, its heading left out, and ids with a prefix.
-TEST(KeyboardFigure, PartsHeadingAndIdPrefix) {
+// Where a figure puts its keys: the keys' keyboard whole and no wider than
+// its main block, a prefix's keyboard only the keys that can follow one.
+TEST(KeyboardFigure, KeysWhereTheFigureArrangesThem) {
     const auto body = body_of({{0x800D, 3300, 0, 0}, {0x800C, 150, 0, 0}, {0x0241, 2100, 0, 0}});
     const KeymapPlan plan = plan_keymap(BindingRecords(body));
-    const std::string main =
-        figure(plan, {Layer::keys, ModifierState::plain}, {KeyboardPart::main_block, false, "p-", true});
-    const std::string rest =
-        figure(plan, {Layer::keys, ModifierState::plain}, {KeyboardPart::rest, false, "p-", false});
-    EXPECT_TRUE(
-        main.starts_with("<svg class=\"keyboard\" id=\"p-keyboard-keys-plain-main\" width=\"1230\" "
-                         "height=\"567\""));
-    EXPECT_TRUE(
-        rest.starts_with("<svg class=\"keyboard\" id=\"p-keyboard-keys-plain-rest\" width=\"594\" "
-                         "height=\"533\""));
-    EXPECT_EQ(rest.find("class=\"kt\""), std::string::npos);
-    EXPECT_NE(main.find(" id=\"p-key-800D\" data-key-code=\"800D\""), std::string::npos);
-    EXPECT_EQ(main.find("800C"), std::string::npos);
-    EXPECT_NE(rest.find(" id=\"p-key-800C\" data-key-code=\"800C\""), std::string::npos);
-    EXPECT_EQ(rest.find("800D"), std::string::npos);
-    EXPECT_EQ(count(main, "<g class=\"key ") + count(rest, "<g class=\"key "), key_count);
-    // the rest's keys start at its left edge: Ins is the first key there
-    EXPECT_NE(key_element(rest, "insert").find("transform=\"translate(0,123)\""), std::string::npos);
-    // whole, the rest stands under the main block, half a unit below it,
+    // the rest stands under the main block, half a unit below it,
     // its right edge on the main block's: Ins at 7.75 units from the left,
     // 8.5 units down; the keypad's + ends 1,230 px from the left
     const std::string whole = figure(plan, {Layer::keys, ModifierState::plain});
+    EXPECT_EQ(count(whole, "<g class=\"key "), key_count);
+    EXPECT_NE(key_element(whole, "enter").find(" id=\"key-800D\" data-key-code=\"800D\""), std::string::npos);
+    EXPECT_NE(key_element(whole, "keypad_5").find(" id=\"key-800C\" data-key-code=\"800C\""), std::string::npos);
     EXPECT_NE(key_element(whole, "insert").find("transform=\"translate(635,731)\""), std::string::npos);
     EXPECT_NE(key_element(whole, "keypad_add").find("transform=\"translate(1148,"), std::string::npos);
     EXPECT_NE(key_element(whole, "backspace").find("transform=\"translate(1066,157)\""), std::string::npos);
-    // a layer after a prefix has no rest; its whole is the keys that can
+    // a layer after a prefix: only the keys that can
     // follow a prefix, from the number row down: no Esc, function key,
     // Tab, Backspace, Enter or modifier
-    EXPECT_EQ(figure(plan, {Layer::esc, ModifierState::plain}, {KeyboardPart::rest}), "");
-    EXPECT_EQ(keyboard_figure_size(Layer::esc, {KeyboardPart::rest}).width, 0);
-    EXPECT_EQ(keyboard_figure_size(Layer::esc, {}).width, 1066);
-    EXPECT_EQ(keyboard_figure_size(Layer::esc, {}).height, 34 + 410);
+    EXPECT_EQ(keyboard_figure_size(Layer::esc).width, 1066);
+    EXPECT_EQ(keyboard_figure_size(Layer::esc).height, 34 + 410);
+    EXPECT_EQ(keyboard_figure_size(Layer::keys).width, 1230);
+    EXPECT_EQ(keyboard_figure_size(Layer::keys).height, 34 + 1107);
     const std::string esc = figure(plan, {Layer::esc, ModifierState::plain});
     for (const char* key : {"insert", "esc", "f1", "tab", "backspace", "enter", "left_shift", "left_ctrl", "slash"}) {
         EXPECT_EQ(esc.find(std::string("data-key=\"") + key + "\""), std::string::npos) << key;
@@ -168,7 +154,7 @@ TEST(KeyboardFigure, PartsHeadingAndIdPrefix) {
 TEST(KeyboardFigure, PrefixKeysSayPressedFirst) {
     const auto body = body_of({{0x800D, 3300, 0, 0}, {0x0003, 1300, 0, 0}, {0x0241, 2100, 0, 0}});
     const KeymapPlan plan = plan_keymap(BindingRecords(body));
-    const std::string plain = figure(plan, {Layer::keys, ModifierState::plain}, {KeyboardPart::whole, true, "", true});
+    const std::string plain = figure(plan, {Layer::keys, ModifierState::plain}, {true});
     const std::string esc = key_element(plain, "esc");
     EXPECT_NE(esc.find("<g class=\"key prefix\" data-key=\"esc\""), std::string::npos);
     EXPECT_NE(esc.find("<title>ESC: pressed first, then a second key</title>"), std::string::npos);
@@ -180,7 +166,7 @@ TEST(KeyboardFigure, PrefixKeysSayPressedFirst) {
     EXPECT_EQ(count(plain, "<a "), 1u);
     // Ctrl-B, Ctrl-F and Ctrl-X on the Ctrl keyboard; their layers are not
     // drawn, so nothing links there and the key says so
-    const std::string ctrl = figure(plan, {Layer::keys, ModifierState::ctrl}, {KeyboardPart::whole, true, "", true});
+    const std::string ctrl = figure(plan, {Layer::keys, ModifierState::ctrl}, {true});
     EXPECT_EQ(ctrl.find("<a "), std::string::npos);
     for (const char* key : {"b", "f", "x"}) {
         EXPECT_NE(key_element(ctrl, key).find("<g class=\"key prefix\""), std::string::npos) << key;
