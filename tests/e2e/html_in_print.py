@@ -13,7 +13,8 @@ copy of the document). From each PDF, read with pdftotext -bbox
     tall as its font's ascent and descent; the yardstick, a page of text at
     a known size in each generic font that the sheet uses, printed the same
     way, turns box heights into point sizes;
-  - a card that binds a named key prints its keyboard, on one page and
+  - no word crosses a page's edge;
+  - a file that binds a named key prints the card's keyboard, on one page and
     inside it: every cap's label of the card on the page of its first;
   - every page names the file at its top and says its number at its foot;
   - every page that shows rows of the index or of the list of records no
@@ -163,6 +164,11 @@ def check_pdf(label, path, paper, document, ratio, failures):
         if not words:
             failures.append(f"{where}: no text")
             continue
+        for w in words:
+            if w[0] < 0 or w[1] < 0 or w[2] > page_width or w[3] > page_height:
+                failures.append(f"{where}: \"{w[4]}\" is cut by the page's edge ({w[0]:.0f},{w[1]:.0f} to "
+                                f"{w[2]:.0f},{w[3]:.0f})")
+                break
         size, word = min(((w[3] - w[1]) / ratio, w[4]) for w in words)
         smallest.append(size)
         if size < FLOOR_PT:
