@@ -47,8 +47,6 @@ from headless_chromium import chromium_command
 FLOOR_PT = 6.0
 PAPERS = {"A4": (841.89, 595.28), "Letter": (792.0, 612.0)}
 
-# Each table's head, told by words that only it holds, and how many columns
-# the table runs in on paper.
 # The most pages each map may take, on either paper; a map not named here
 # takes what its list needs.
 PAGE_LIMITS = {"sample": 2, "html_user_72": 2, "three_records": 1, "html_dense": 6}
@@ -57,10 +55,11 @@ PAGE_LIMITS = {"sample": 2, "html_user_72": 2, "three_records": 1, "html_dense":
 # part of the sheet names.
 CARD_WORDS = ("PrtSc", "ScrLk", "Pause", "Backspace", "Caps", "Num")
 
+# Each table's head, told by words that only it holds.
 TABLE_HEADS = {
-    "index": ("Command (id), on menu: keys", 3),
-    "bindings": ("Flag words", 2),
-    "unshown": ("Why", 2),
+    "index": "Command (id), on menu: keys",
+    "bindings": "Flag words",
+    "unshown": "Why",
 }
 
 
@@ -239,7 +238,7 @@ def check_pdf(label, path, paper, document, ratio, failures):
 
     # The tables' heads on every page that shows their rows.
     texts = pdf_lines(path)
-    for section, (head, columns) in TABLE_HEADS.items():
+    for section, head in TABLE_HEADS.items():
         rows = {"index": r'<tr><td><span class="c', "bindings": r'<tr id="b', "unshown": r'<tr id="u'}[section]
         if not re.search(rows, document.text):
             continue
