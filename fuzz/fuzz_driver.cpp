@@ -135,15 +135,22 @@ void run_one_view(const bindlist::ViewRow& row, const std::uint8_t* data, std::s
         require(platform.out == whole_text());
     } else if (platform.err.starts_with("bindlist : cannot write output (")) {
         // A text that could not all be written: the start of it, or all of
-        // it where only the close failed, and that one line.
-        require(err_lines == 1 && (output_fails || output_fails_once || close_fails));
-        require(reads.size() == 2 && platform.allocations.size() == 1);
-        const std::string whole = whole_text();
-        require(whole.starts_with(platform.out));
-        require(platform.out.size() < whole.size() || (close_fails && !output_fails_once));
-        if (output_fails_once) {
-            require(writes == 2 && platform.out.size() == platform.out_sizes[0]);
-        }
+        // it where only the close failed, and that one line. Or the report's
+        // message about the file, after the banner, lost with standard
+        // output: the start of the banner and that line, and that one line.
+        require(status == 1 && err_lines == 1 && (output_fails || output_fails_once || close_fails));
+        const bool lost_message = row.banner && count_lines(platform.out) <= 3 &&
+                                  (platform.out.starts_with(banner) || banner.starts_with(platform.out));
+        const bool cut_text = [&] {
+            if (reads.size() != 2 || platform.allocations.size() != 1) {
+                return false;
+            }
+            const std::string whole = whole_text();
+            return whole.starts_with(platform.out) &&
+                   (platform.out.size() < whole.size() || (close_fails && !output_fails_once)) &&
+                   (!output_fails_once || (writes == 2 && platform.out.size() == platform.out_sizes[0]));
+        }();
+        require(lost_message || cut_text);
     } else if (output_fails || output_fails_once) {
         // Standard output takes nothing after its first write: the one line
         // left is on standard error, or was lost with the rest of standard
