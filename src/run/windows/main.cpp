@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <new>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,11 +13,19 @@ int wmain(int argc, wchar_t** argv) {
     const std::span<const wchar_t* const> wide =
         argc > 1 ? std::span<const wchar_t* const>(argv + 1, static_cast<std::size_t>(argc - 1))
                  : std::span<const wchar_t* const>();
-    const std::vector<std::string> texts = bindlist::arguments_from_utf16(wide);
-    std::vector<const char*> args;
-    for (const std::string& text : texts) {
-        args.push_back(text.c_str());
-    }
     bindlist::StdioPlatform platform;
+    std::vector<std::string> texts;
+    std::vector<const char*> args;
+    try {
+        texts = bindlist::arguments_from_utf16(wide);
+        args.reserve(texts.size());
+        for (const std::string& text : texts) {
+            args.push_back(text.c_str());
+        }
+    } catch (const std::bad_alloc&) {
+        // The command line itself finds no memory: nothing has been written.
+        platform.write_err("Insufficient memory\n");
+        return 1;
+    }
     return bindlist::run_bindlist(platform, args);
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "support/temp_path.hpp"
 #include "text/utf16_text.hpp"
 
 namespace bindlist {
@@ -19,10 +20,10 @@ namespace {
 // the lone surrogate, so the tool opens that very file, and not the one whose
 // name holds U+FFFD in its place.
 TEST(StdioPlatform, NameWithALoneSurrogateOpensThatFile) {
-    const std::string folder = ::testing::TempDir();
-    const std::wstring base(folder.begin(), folder.end());
-    const std::wstring lone = base + L"bindlist_lone_\xD800.kmp";
-    const std::wstring replaced = base + L"bindlist_lone_\xFFFD.kmp";
+    const std::string start = testing::temp_path("lone_");
+    const std::wstring base(start.begin(), start.end());
+    const std::wstring lone = base + L"\xD800.kmp";
+    const std::wstring replaced = base + L"\xFFFD.kmp";
     auto write = [](const std::wstring& name, const char* text) {
         std::FILE* file = _wfsopen(name.c_str(), L"wb", _SH_DENYNO);
         if (file == nullptr) {
