@@ -10,7 +10,6 @@
 
 #include "keymap/keymap_file.hpp"
 #include "run/command_line.hpp"
-#include "run/held_document.hpp"
 #include "run/keymap_input.hpp"
 #include "run/usage_text.hpp"
 #include "run/version.hpp"
@@ -223,22 +222,17 @@ int Run::show(View view, const char* path) {
             break;
     }
 
-    // The whole text first, then every piece of it to standard output: a
-    // view that runs out of memory has written nothing, the report nothing
-    // past its banner.
-    HeldDocument document;
+    // A view holds its text until it is whole (views/text_buffer.hpp): one
+    // that runs out of memory has written nothing, the report nothing past
+    // its banner.
     const BindingRecords records(input.body);
     // The report's path line follows the terminal rule; a view's own
     // escaping keeps the path's control characters harmless.
     if (row.banner && platform_.out_is_terminal()) {
-        row.print(document, terminal_safe(path), input.header, records);
+        row.print(out_, terminal_safe(path), input.header, records);
     } else {
-        row.print(document, path, input.header, records);
+        row.print(out_, path, input.header, records);
     }
-    if (document.out_of_memory()) {
-        return fail_on_err(insufficient_memory);
-    }
-    document.send_to(out_);
     return finish();
 }
 

@@ -27,14 +27,17 @@ using testing::FakePlatform;
 constexpr const char* banner = "XOL bindlist utility 1.00.000\n\n";
 
 // Keys on every keyboard and off them, prefixes, named and unknown
-// commands, repeated codes: what makes each view take its every path.
+// commands, repeated codes: what makes each view take its every path; and
+// enough of them that every view's text fills several chunks.
+constexpr unsigned records = 4000;
+
 std::vector<std::uint8_t> varied_file() {
     const std::uint16_t codes[] = {0x8041, 0xC041, 0xA041, 0x8141, 0x8341, 0x9070, 0x0061, 0x0041,
                                    0x8025, 0xE026, 0x8041, 0x1078, 0x7FFF, 0x0000, 0x8070, 0x8461};
     const std::uint16_t commands[] = {0, 3300, 100, 6200, 0xFFFF, 4242, 150, 0};
-    std::vector<std::uint8_t> bytes = testing::header_bytes(160);
-    for (unsigned i = 0; i < 160; ++i) {
-        testing::append_record(bytes, {.key_code = static_cast<std::uint16_t>(codes[i % 16] + (i / 16)),
+    std::vector<std::uint8_t> bytes = testing::header_bytes(records);
+    for (unsigned i = 0; i < records; ++i) {
+        testing::append_record(bytes, {.key_code = static_cast<std::uint16_t>(codes[i % 16] + (i / 16) % 200),
                                        .command_id = commands[i % 8],
                                        .flags = static_cast<std::uint8_t>(i % 8),
                                        .on_menu = static_cast<std::uint8_t>(i % 2)});
@@ -115,11 +118,13 @@ TEST(OutOfMemory, EveryAllocationOfEveryRun) {
                 return;
             }
         }
-        EXPECT_GT(failing, 1u) << c.why << " allocates nothing";
         FakePlatform whole;
         whole.file = file;
         c.script(whole);
         const int status = run_bindlist(whole, c.args);
+        if (status == 0) {
+            EXPECT_GE(whole.out_sizes.size(), 3u) << c.why << " takes a chunk and more";
+        }
         for (const FakePlatform& run : whole_runs) {
             EXPECT_EQ(run.calls, std::vector<std::string>{std::to_string(status)}) << c.why;
             EXPECT_TRUE(run.out == whole.out) << c.why;
