@@ -61,15 +61,15 @@ std::vector<Case> cases() {
             args.push_back(row.option.data());
         }
         args.push_back("keys <\x1B[31m>.kmp");
-        all.push_back({std::string(row.name), args, none, row.banner});
+        all.push_back({std::string(row.name), args, none, writes_banner(row)});
         all.push_back({std::string(row.name) + " to a terminal", args,
                        [](FakePlatform& p) {
                            p.out_terminal = true;
                            p.err_terminal = true;
                        },
-                       row.banner});
+                       writes_banner(row)});
         all.push_back({std::string(row.name) + " from a stream", args, [](FakePlatform& p) { p.stream = true; },
-                       row.banner});
+                       writes_banner(row)});
     }
     all.push_back({"unknown option", {"--jsn", "k.kmp"}, none, true});
     all.push_back({"cannot open", {"k\x1B.kmp"}, [](FakePlatform& p) {
