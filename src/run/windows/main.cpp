@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "run/driver.hpp"
+#include "run/memory_reserve.hpp"
 #include "system/stdio_platform.hpp"
 #include "system/windows_rules/utf16_arguments.hpp"
 
@@ -14,6 +15,10 @@ int wmain(int argc, wchar_t** argv) {
         argc > 1 ? std::span<const wchar_t* const>(argv + 1, static_cast<std::size_t>(argc - 1))
                  : std::span<const wchar_t* const>();
     bindlist::StdioPlatform platform;
+    if (!bindlist::set_memory_aside()) {
+        platform.write_err("Insufficient memory\n");
+        return 1;
+    }
     std::vector<std::string> texts;
     std::vector<const char*> args;
     try {
