@@ -7,7 +7,8 @@
 // it makes at most two read requests and one allocation, of exactly the body
 // that the header announced. Standard output is given nothing after a write
 // that failed, so it holds the start of the text; a run that wrote to it
-// closes it once, at the end, and a run that did not leaves it alone.
+// closes it once, at the end, and a run that did not leaves it alone. The
+// same bytes through a stream give the same run.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -169,6 +170,36 @@ void run_one_view(const bindlist::ViewRow& row, const std::uint8_t* data, std::s
     }
 }
 
+// The same bytes as a stream (a pipe, a FIFO) that hands them over in pieces
+// of 1 to 64 bytes, the first input byte saying how many: the run is the run
+// of the file, byte for byte, with one allocation at most and never more
+// than one byte read past what the header announces.
+void stream_as_file(const bindlist::ViewRow& row, const std::uint8_t* data, std::size_t size) {
+    using namespace bindlist;
+    testing::FakePlatform file;
+    file.file.assign(data + 1, data + size);
+    testing::FakePlatform stream;
+    stream.file = file.file;
+    stream.stream = true;
+    stream.length_override = -1;
+    const auto piece = static_cast<std::int64_t>(1 + data[0] % 64);
+    stream.read_results.assign(stream.file.size() / static_cast<std::size_t>(piece) + 3, piece);
+    std::vector<const char*> args;
+    if (!row.option.empty()) {
+        args.push_back(row.option.data());
+    }
+    args.push_back("fuzz.kmp");
+    require(run_bindlist(stream, args) == run_bindlist(file, args));
+    require(stream.out == file.out && stream.err == file.err);
+    require(stream.allocations.size() <= 1);
+    if (stream.file.size() >= header_size) {
+        const KeymapHeader header =
+            decode_header(std::span<const std::uint8_t, header_size>(stream.file.data(), header_size));
+        require(header.key_count < 0 ? stream.delivered() <= header_size
+                                     : stream.delivered() <= header_size + body_length(header) + 1);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -177,6 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const bindlist::ViewRow& row : bindlist::view_table) {
         run_one_view(row, data, size);
+        stream_as_file(row, data, size);
     }
     return 0;
 }
