@@ -56,6 +56,9 @@ public:
             note(platform_.write_out(text));
         }
     }
+    bool takes_whole_text_only() const override { return whole_text_only_; }
+    // For the view about to write: whether its text comes whole.
+    void take_whole_text_only(bool whole) { whole_text_only_ = whole; }
     void flush() {
         if (first_error_ == 0) {
             note(platform_.flush_out());
@@ -81,6 +84,7 @@ private:
     Platform& platform_;
     int first_error_ = 0;
     bool written_ = false;
+    bool whole_text_only_ = false;
 };
 
 class Run {
@@ -222,9 +226,10 @@ int Run::show(View view, const char* path) {
             break;
     }
 
-    // A view holds its text until it is whole (views/text_buffer.hpp): one
-    // that runs out of memory has written nothing, the report nothing past
-    // its banner.
+    // A view that runs out of memory has written nothing, the report nothing
+    // past its banner: each has allocated what it needs before its first
+    // chunk goes out, or holds its text until it is whole.
+    out_.take_whole_text_only(row.delivery == TextDelivery::when_whole);
     const BindingRecords records(input.body);
     // The report's path line follows the terminal rule; a view's own
     // escaping keeps the path's control characters harmless.

@@ -33,21 +33,25 @@ inline void check_reservation(bool holds, const char* what) {
     }
 }
 
-// Gathers a view's text in chunks of 64 KiB and holds them until the view
-// is done with it: then it hands each chunk to the sink, in order, as one
-// write, so a report of thousands of lines reaches the sink in a few large
-// writes. Where a chunk cannot be had for want of memory (std::bad_alloc),
-// or anything else cuts the view short, nothing reaches the sink: a view's
-// output is whole or absent. The text is written straight into the chunk
-// it stays in, never copied on the way. Fixed layouts are written in place:
-// reserve the most they take, write from cursor(), then hand back the end
-// with advance_to().
+// Gathers a view's text in chunks of 64 KiB, so a report of thousands of
+// lines reaches the sink in a few large writes, one a chunk. A sink that
+// takes whole text only gets nothing until the view is done: the buffer
+// holds every chunk till then, the text written straight into the chunk it
+// stays in, never copied on the way, so that a view cut short (by
+// std::bad_alloc where a chunk or anything else finds no memory) leaves
+// nothing in the sink. Any other sink gets each chunk as it fills, in the
+// memory of one chunk; where an exception leaves the view, the chunk being
+// filled is dropped. Fixed layouts are written in place: reserve the most
+// they take, write from cursor(), then hand back the end with advance_to().
 class TextBuffer {
 public:
     static constexpr std::size_t capacity = 64 * 1024;
 
     explicit TextBuffer(TextSink& sink)
-        : sink_(sink), exceptions_at_start_(std::uncaught_exceptions()), chunk_(first_.data()) {}
+        : sink_(sink),
+          exceptions_at_start_(std::uncaught_exceptions()),
+          hold_(sink.takes_whole_text_only()),
+          chunk_(first_.data()) {}
     TextBuffer(const TextBuffer&) = delete;
     TextBuffer& operator=(const TextBuffer&) = delete;
     // The whole text goes to the sink, unless an exception is leaving the
@@ -59,14 +63,14 @@ public:
     }
 
     // Makes room for `size` more characters; `size` is at most `capacity`.
-    // Where the chunk is full, a new one is taken, which may throw
-    // std::bad_alloc.
+    // Where the chunk is full it goes to the sink, or where the text is held,
+    // a new one is taken, which may throw std::bad_alloc.
     void reserve(std::size_t size) {
         if (BINDLIST_RESERVATION_CHECKS) {
             check_reservation(size <= capacity, "a room larger than the chunk");
         }
-        if (capacity - used_ < size) {
-            next_chunk();
+        if (capacity - used_ < size) [[unlikely]] {
+            chunk_full();
         }
 #if BINDLIST_RESERVATION_CHECKS
         // The room starts as NULs, which no report text holds, so that
@@ -94,6 +98,14 @@ public:
     // Text of any length, in as many chunks as it fills. An empty text,
     // which may have no characters behind it at all, adds nothing.
     void text(std::string_view text) {
+        if (text.size() <= capacity) {
+            if (!text.empty()) {
+                reserve(text.size());
+                std::memcpy(cursor(), text.data(), text.size());
+                used_ += text.size();
+            }
+            return;
+        }
         while (!text.empty()) {
             const std::size_t size = std::min(text.size(), capacity);
             reserve(size);
@@ -119,6 +131,16 @@ public:
     }
 
 private:
+    // The chunk being written has no room left: it goes to the sink, or is
+    // held while writing goes on in a new one.
+    void chunk_full() {
+        if (hold_) {
+            next_chunk();
+        } else {
+            flush();
+        }
+    }
+
     struct Piece {
         const char* chars;
         std::size_t size;
@@ -138,6 +160,7 @@ private:
 
     TextSink& sink_;
     int exceptions_at_start_;
+    bool hold_;
     // The pieces before the chunk being written, in order, and the blocks
     // that hold them after the first.
     std::vector<Piece> pieces_;
