@@ -95,8 +95,10 @@ public:
         used_ = static_cast<std::size_t>(end - chunk_);
     }
 
-    // Text of any length, in as many chunks as it fills. An empty text,
-    // which may have no characters behind it at all, adds nothing.
+    // Text of any length; what does not fit a chunk goes straight on to a
+    // sink that takes chunks as they fill, and fills as many chunks as it
+    // takes where the text is held. An empty text, which may have no
+    // characters behind it at all, adds nothing.
     void text(std::string_view text) {
         if (text.size() <= capacity) {
             if (!text.empty()) {
@@ -104,6 +106,11 @@ public:
                 std::memcpy(cursor(), text.data(), text.size());
                 used_ += text.size();
             }
+            return;
+        }
+        if (!hold_) {
+            flush();
+            sink_.write(text);
             return;
         }
         while (!text.empty()) {
