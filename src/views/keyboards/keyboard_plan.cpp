@@ -165,32 +165,4 @@ std::string_view keyboard_note(KeyboardId keyboard) {
     return keyboard_notes[layer_index(keyboard.layer)][state_index(keyboard.state)];
 }
 
-std::string_view unshown_reason(Unshown why) {
-    switch (why) {
-        case Unshown::shown:
-            return {};
-        case Unshown::unnamed_code:
-            return "unnamed";
-        case Unshown::no_command:
-            return "no command";
-        case Unshown::repeat:
-            return "repeat";
-    }
-    return {};
-}
-
-std::string_view unshown_explanation(Unshown why) {
-    switch (why) {
-        case Unshown::shown:
-            return {};
-        case Unshown::unnamed_code:
-            return "no key name carries the key code";
-        case Unshown::no_command:
-            return "the record binds no command (id 0)";
-        case Unshown::repeat:
-            return "an earlier record holds the same key code";
-    }
-    return {};
-}
-
 }  // namespace bindlist

@@ -8,6 +8,7 @@
 #include "views/header_block.hpp"
 #include "views/keyboards/keyboard_figure.hpp"
 #include "views/keyboards/keyboard_style.hpp"
+#include "views/keyboards/legend_fit.hpp"
 #include "views/markup_writer.hpp"
 #include "views/svg/canvas.hpp"
 #include "views/svg/marks_explanation.hpp"
@@ -36,7 +37,7 @@ constexpr int bottom_margin = 16;
 
 // The title's cells: the canvas's width at the title's monospace size, as
 // wide as the keys' legends count a character.
-constexpr std::size_t title_cells = static_cast<std::size_t>(canvas::inner_width * 100 / (title_font * 62));
+constexpr std::size_t title_cells = characters_within(canvas::inner_width, title_font);
 constexpr std::string_view title_lead = "Key map ";
 
 }  // namespace stack
