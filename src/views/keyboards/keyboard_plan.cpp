@@ -78,6 +78,18 @@ constexpr bool keyboard_texts_complete() {
 }
 static_assert(keyboard_texts_complete(), "an anchor, a title and a note for each keyboard that a layer has");
 
+constexpr bool anchors_within_their_length() {
+    for (const auto& layer : keyboard_anchors) {
+        for (const std::string_view anchor : layer) {
+            if (anchor.size() > keyboard_anchor_max_length) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(anchors_within_their_length(), "a keyboard's anchor longer than keyboard_anchor_max_length");
+
 }  // namespace
 
 bool KeymapPlan::layer_drawn(Layer layer) const {

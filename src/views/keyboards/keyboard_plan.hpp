@@ -86,6 +86,7 @@ std::string_view layer_note(Layer layer);
 // A keyboard's stable anchor: "keyboard-keys-plain", "keyboard-keys-shift",
 // "keyboard-esc-ctrl", "keyboard-ctrl-x-plain" ...
 std::string_view keyboard_anchor(KeyboardId keyboard);
+inline constexpr std::size_t keyboard_anchor_max_length = 32;
 // Its title, which says what its legends need held or pressed first:
 // "Keys alone", "Shift + key", "Ctrl-X, then Ctrl + key" ...
 std::string_view keyboard_title(KeyboardId keyboard);
