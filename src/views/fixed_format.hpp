@@ -12,8 +12,12 @@ namespace bindlist::fixed_format {
 
 // The longest "%d" of a 16-bit value: "-32768".
 inline constexpr std::size_t int16_text_max = 6;
-// The longest "%u" of a 16-bit unsigned value: "65535".
+// The longest "%u" of a 16-bit unsigned value: "65535"; of a byte: "255".
 inline constexpr std::size_t unsigned16_text_max = 5;
+inline constexpr std::size_t unsigned8_text_max = 3;
+// The digits of "%04X" and of "%02X".
+inline constexpr std::size_t hex4_digits = 4;
+inline constexpr std::size_t hex2_digits = 2;
 
 inline char* put(char* at, std::string_view text) {
     std::memcpy(at, text.data(), text.size());

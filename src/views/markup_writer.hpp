@@ -79,12 +79,12 @@ public:
         return *this;
     }
     MarkupWriter& hex4(std::uint16_t code) {
-        out_.reserve(4);
+        out_.reserve(fixed_format::hex4_digits);
         out_.advance_to(fixed_format::put_hex4(out_.cursor(), code));
         return *this;
     }
     MarkupWriter& hex2(std::uint8_t byte) {
-        out_.reserve(2);
+        out_.reserve(fixed_format::hex2_digits);
         out_.advance_to(fixed_format::put_hex2(out_.cursor(), byte));
         return *this;
     }
