@@ -54,18 +54,14 @@ private:
 namespace row {
 
 constexpr std::string_view start = "<tr id=\"b";
-constexpr std::string_view number_cell = "\"><td>";
-constexpr std::string_view key_cell = "<td class=\"k\">";
-constexpr std::string_view cell = "<td>";
-constexpr std::size_t code_digits = 4;
-constexpr std::size_t flags_digits = 2;
 constexpr std::string_view end = "\n";
 
 // The most a row takes: the widest number twice, the longest names, each
 // escaped, the code, the flags and every flag word.
-constexpr std::size_t room = start.size() + NumberText::room + number_cell.size() + NumberText::room + key_cell.size() +
-                             NameText::room + cell.size() + code_digits + cell.size() + flags_digits + cell.size() +
-                             flags_text_length + command_cells::room + end.size();
+constexpr std::size_t room = start.size() + NumberText::room + record_cells::number.size() + NumberText::room +
+                             record_cells::key.size() + NameText::room + record_cells::plain.size() +
+                             fixed_format::hex4_digits + record_cells::plain.size() + fixed_format::hex2_digits +
+                             record_cells::plain.size() + flags_text_length + command_cells::room + end.size();
 static_assert(room <= TextBuffer::capacity);
 
 }  // namespace row
@@ -74,15 +70,15 @@ char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, c
               FlagWordsText& flag_words_text, CommandTexts& command) {
     at = put(at, row::start);
     at = put_padded(at, number);
-    at = put(at, row::number_cell);
+    at = put(at, record_cells::number);
     at = put_padded(at, number);
-    at = put(at, row::key_cell);
+    at = put(at, record_cells::key);
     at = put_padded(at, placed_key_name_text(record.key_code, place.why));
-    at = put(at, row::cell);
+    at = put(at, record_cells::plain);
     at = fixed_format::put_hex4(at, record.key_code);
-    at = put(at, row::cell);
+    at = put(at, record_cells::plain);
     at = fixed_format::put_hex2(at, record.flags);
-    at = put(at, row::cell);
+    at = put(at, record_cells::plain);
     at = put_padded(at, flag_words_text.of(record.flags));
     at = put_command_cells(at, record, command);
     return put(at, row::end);

@@ -58,6 +58,17 @@ private:
     Texts texts_;
 };
 
+// The cells that both tables of records open their rows with: the row's id
+// ends and the record's number cell opens, then the key's name, then a cell
+// of plain text, such as the code.
+namespace record_cells {
+
+inline constexpr std::string_view number = "\"><td>";
+inline constexpr std::string_view key = "<td class=\"k\">";
+inline constexpr std::string_view plain = "<td>";
+
+}  // namespace record_cells
+
 // The three cells of a record's command in the sheet's tables: its name,
 // bold where it is on the menu, its id, and "on menu" where it is; three
 // empty cells where the record binds none. Their end tags left out, as HTML

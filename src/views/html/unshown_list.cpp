@@ -67,19 +67,16 @@ const ReasonText& reason_text(Unshown why) {
 namespace row {
 
 constexpr std::string_view start = "<tr id=\"u";
-constexpr std::string_view number_cell = "\"><td>";
-constexpr std::string_view key_cell = "<td class=\"k\">";
-constexpr std::string_view cell = "<td>";
-constexpr std::size_t code_digits = 4;
 constexpr std::string_view before_first = " of ";
 constexpr std::string_view end = "\n";
 
 // The most a row takes: its number, its link, the longest key name escaped,
 // the code, the command's cells, the longest reason and the link to a
 // repeat's first record.
-constexpr std::size_t room = start.size() + NumberText::room + number_cell.size() + record_link::room +
-                             key_cell.size() + NameText::room + cell.size() + code_digits + command_cells::room +
-                             cell.size() + ReasonText::room + before_first.size() + record_link::room + end.size();
+constexpr std::size_t room = start.size() + NumberText::room + record_cells::number.size() + record_link::room +
+                             record_cells::key.size() + NameText::room + record_cells::plain.size() +
+                             fixed_format::hex4_digits + command_cells::room + record_cells::plain.size() +
+                             ReasonText::room + before_first.size() + record_link::room + end.size();
 static_assert(room <= TextBuffer::capacity);
 
 }  // namespace row
@@ -88,14 +85,14 @@ char* put_row(char* at, const BindingRecord& record, const NumberText& number, U
               CommandTexts& command) {
     at = put(at, row::start);
     at = put_padded(at, number);
-    at = put(at, row::number_cell);
+    at = put(at, record_cells::number);
     at = put_record_link(at, number);
-    at = put(at, row::key_cell);
+    at = put(at, record_cells::key);
     at = put_padded(at, placed_key_name_text(record.key_code, why));
-    at = put(at, row::cell);
+    at = put(at, record_cells::plain);
     at = fixed_format::put_hex4(at, record.key_code);
     at = put_command_cells(at, record, command);
-    at = put(at, row::cell);
+    at = put(at, record_cells::plain);
     at = put_padded(at, reason_text(why));
     if (why == Unshown::repeat) {
         at = put(at, row::before_first);
