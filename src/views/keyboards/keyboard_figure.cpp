@@ -325,7 +325,7 @@ void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId k
         svg << "</text>\n";
     }
     const int left = part_left(options.part);
-    for (const KeyCap& key : keyboard_layout) {
+    for (const KeyCap& key : *plan.layout->caps) {
         if (in_part(key, keyboard.layer, options.part)) {
             write_key(svg, plan, keyboard, key, left, options);
         }

@@ -9,6 +9,7 @@
 
 #include "keymap/keymap_file.hpp"
 #include "views/keyboards/key_placement.hpp"
+#include "views/keyboards/keyboard_layout.hpp"
 
 // The plan of a key map, as every view that draws keyboards shows it: one US
 // keyboard for each way of pressing the keys that binds a command (a layer,
@@ -61,6 +62,8 @@ struct LayerPlan {
 // goes to the list. A keyboard, and a layer, is drawn only where it shows a
 // binding.
 struct KeymapPlan {
+    // The layout the keyboards are drawn on.
+    const KeyboardLayout* layout = &us_keyboard_layout;
     std::vector<LayerPlan> layers;
     std::vector<RecordPlace> records;  // one for each record, in file order
     std::size_t unshown_count = 0;     // records whose `why` is not `shown`

@@ -60,10 +60,11 @@ constexpr std::string_view drawing_style_dark =
     ".sub,.ln{fill:#c8c8c8}\n"
     ".col{fill:#202020}\n";
 
-// The header block in one line under the title.
-constexpr HeaderBlockWords header_words = {", written by ", ", ", " keys. Drawn on a US keyboard layout.</text>\n"};
+// The header block in one line under the title, then the layout drawn on.
+constexpr HeaderBlockWords header_words = {", written by ", ", ", " keys. Drawn on a "};
 
-void write_head(MarkupWriter& svg, std::string_view path, const KeymapHeader& header, std::int64_t height) {
+void write_head(MarkupWriter& svg, std::string_view path, const KeymapHeader& header, const KeyboardLayout& layout,
+                std::int64_t height) {
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
     svg.number(canvas::width) << "\" height=\"";
@@ -84,6 +85,7 @@ void write_head(MarkupWriter& svg, std::string_view path, const KeymapHeader& he
     svg.number(canvas::margin) << "\" y=\"";
     svg.number(stack::subtitle_baseline) << "\">";
     write_header_block(svg.buffer(), header, header_words);
+    svg << layout.name << " keyboard layout.</text>\n";
 }
 
 // The layers that the file binds nothing on, named in one line.
@@ -119,7 +121,7 @@ void print_svg(TextSink& sink, std::string_view path, const KeymapHeader& header
 
     TextBuffer out(sink);
     MarkupWriter svg(out);
-    write_head(svg, path, header, height);
+    write_head(svg, path, header, *plan.layout, height);
     write_marks_explanation(out, stack::marks_explanation_top);
     std::int64_t top = stack::layers_top;
     for (const LayerPlan& layer : plan.layers) {
