@@ -13,13 +13,19 @@ namespace {
 
 using fixed_format::put;
 
-// The flag words of the set bits, one space between them.
+// The flag words of the set bits, one space between them: at most every
+// word and a space fewer than the words, which the report's column holds.
+constexpr std::string_view between_flag_words = " ";
+static_assert(flags_text_length >= flags_text_length - worded_flags.size() * flag_field_gap +
+                                       (worded_flags.size() - 1) * between_flag_words.size(),
+              "every flag word fits the block of the report's column");
+
 char* put_flag_words(char* at, std::uint8_t flags) {
     bool first = true;
     for (const WordedFlag& flag : worded_flags) {
         if ((flags & flag.mask) != 0) {
             if (!first) {
-                *at++ = ' ';
+                at = put(at, between_flag_words);
             }
             at = put(at, flag.word);
             first = false;
