@@ -14,8 +14,15 @@ namespace {
 
 using fixed_format::put;
 
-// The flag words of the set bits, one space between them, for each
-// combination of the worded bits.
+// The flag words of the set bits, one space between them: at most every
+// word and a space fewer than the words, which the report's column holds.
+constexpr std::string_view between_flag_words = " ";
+static_assert(flags_text_length >= flags_text_length - worded_flags.size() * flag_field_gap +
+                                       (worded_flags.size() - 1) * between_flag_words.size(),
+              "every flag word fits the block of the report's column");
+
+// The flag words for each combination of the worded bits, made at compile
+// time.
 using FlagWordsText = PaddedText<flags_text_length>;
 constexpr auto flag_words_texts = [] {
     std::array<FlagWordsText, worded_flag_bits + 1u> texts{};
@@ -24,7 +31,9 @@ constexpr auto flag_words_texts = [] {
         for (const WordedFlag& flag : worded_flags) {
             if ((flags & flag.mask) != 0) {
                 if (text.size != 0) {
-                    text.chars[text.size++] = ' ';
+                    for (const char c : between_flag_words) {
+                        text.chars[text.size++] = c;
+                    }
                 }
                 for (const char c : flag.word) {
                     text.chars[text.size++] = c;
@@ -35,35 +44,39 @@ constexpr auto flag_words_texts = [] {
     return texts;
 }();
 
-// The most a row takes: its markup around the longest names, each escaped,
-// the widest numbers and every flag word.
-constexpr std::size_t row_room = 160 + 2 * NameText::room + flags_text_length + 3 * NumberText::room;
-
 // A row, its end tags left out, as HTML allows: a sheet has up to 32,767 of
 // them.
+//   <tr id="bN"><td>N<td class="k">KEY<td>CODE<td>FLAGS<td>WORDS then the command's cells
+namespace row {
+
+constexpr std::string_view start = "<tr id=\"b";
+constexpr std::string_view end = "\n";
+
+// The most a row takes: the widest number twice, the longest names, each
+// escaped, the code, the flags and every flag word.
+constexpr std::size_t room = start.size() + NumberText::room + record_cells::number.size() + NumberText::room +
+                             record_cells::key.size() + NameText::room + record_cells::plain.size() +
+                             fixed_format::hex4_digits + record_cells::plain.size() + fixed_format::hex2_digits +
+                             record_cells::plain.size() + flags_text_length + command_cells::room + end.size();
+static_assert(room <= TextBuffer::capacity);
+
+}  // namespace row
+
 char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, const NumberText& number) {
-    at = put(at, "<tr id=\"b");
+    at = put(at, row::start);
     at = put_padded(at, number);
-    at = put(at, "\"><td>");
+    at = put(at, record_cells::number);
     at = put_padded(at, number);
-    at = put(at, "<td class=\"k\">");
+    at = put(at, record_cells::key);
     at = put_padded(at, placed_key_name_text(record.key_code, place.why));
-    at = put(at, "<td>");
+    at = put(at, record_cells::plain);
     at = fixed_format::put_hex4(at, record.key_code);
-    at = put(at, "<td>");
+    at = put(at, record_cells::plain);
     at = fixed_format::put_hex2(at, record.flags);
-    at = put(at, "<td>");
+    at = put(at, record_cells::plain);
     at = put_padded(at, flag_words_texts[record.flags & worded_flag_bits]);
-    if (record.command_id == 0) {
-        return put(at, "<td><td><td>\n");
-    }
-    const bool on_menu = record.on_menu != 0;
-    at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
-    const CommandTexts texts = command_texts(record.command_id);
-    at = put_padded(at, *texts.name);
-    at = put(at, "<td>");
-    at = put_padded(at, texts.id);
-    return put(at, on_menu ? "<td>on menu\n" : "<td>\n");
+    at = put_command_cells(at, record);
+    return put(at, row::end);
 }
 
 }  // namespace
@@ -81,7 +94,7 @@ void write_binding_table(MarkupWriter& html, const BindingRecords& records, cons
     std::size_t at = 0;
     for (const BindingRecord record : records) {
         number.add(1);
-        out.reserve(row_room);
+        out.reserve(row::room);
         out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.text()));
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";

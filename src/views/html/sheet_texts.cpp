@@ -12,8 +12,17 @@
 namespace bindlist {
 namespace {
 
-static_assert(xml_name_room(key_name_max_length) <= 6 * NameText::room, "an escaped key name fits its block");
-static_assert(command_name_max_length <= NameText::room, "a command name fits its block");
+// The longest name of a table, escaped: each is made once into its block.
+template <typename Row, std::size_t N>
+constexpr std::size_t longest_escaped(const std::array<Row, N>& rows) {
+    std::size_t longest = xml_name_length(unknown_name);
+    for (const Row& row : rows) {
+        longest = std::max(longest, xml_name_length(row.name));
+    }
+    return longest;
+}
+static_assert(longest_escaped(key_name_table) <= NameText::room, "every key name, escaped, fits its block");
+static_assert(longest_escaped(command_name_table) <= NameText::room, "every command name, escaped, fits its block");
 
 constexpr bool letters_only(std::string_view name) {
     return std::all_of(name.begin(), name.end(),

@@ -93,11 +93,13 @@ constexpr std::size_t rounded_room(std::size_t size) {
 // The most one binding's line takes, with the separator before it.
 constexpr std::size_t binding_room_max = [] {
     const std::size_t words = FlagWords{}.chars.size();
-    return between_bindings.size() + binding_lead.size() + 5 + before_key_code_hex.size() + 4 + before_key_name.size() +
-           rounded_room(quoted_room(key_name_max_length)) + before_reserved_hex.size() + 2 * reserved_size + before_flags.size() + 3 +
-           before_flag_words.size() + words + before_command_id.size() + fixed_format::int16_text_max +
-           before_command_name.size() + rounded_room(quoted_room(command_name_max_length)) + before_on_menu.size() + 3 +
-           binding_end.size();
+    using namespace fixed_format;
+    return between_bindings.size() + binding_lead.size() + unsigned16_text_max + before_key_code_hex.size() +
+           hex4_digits + before_key_name.size() + rounded_room(quoted_room(key_name_max_length)) +
+           before_reserved_hex.size() + hex2_digits * reserved_size + before_flags.size() + unsigned8_text_max +
+           before_flag_words.size() + words + before_command_id.size() + int16_text_max +
+           before_command_name.size() + rounded_room(quoted_room(command_name_max_length)) + before_on_menu.size() +
+           unsigned8_text_max + binding_end.size();
 }();
 static_assert(binding_room_max <= TextBuffer::capacity);
 

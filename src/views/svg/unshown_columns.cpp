@@ -12,6 +12,7 @@
 #include "views/decimal_counter.hpp"
 #include "views/fixed_format.hpp"
 #include "views/keyboards/binding_marks.hpp"
+#include "views/keyboards/legend_fit.hpp"
 #include "views/markup_writer.hpp"
 #include "views/padded_key_names.hpp"
 #include "views/padded_text.hpp"
@@ -34,14 +35,30 @@ constexpr std::size_t counted_y_digits = 20;
 constexpr int column_padding = 8;  // from the column's edges to its lines
 constexpr int line_font = 11;
 
-// A line's fields, in characters: the key name padded to the longest, the
-// code, the command name and its id padded to the widest, the marks, then
-// the reason. Names are at most 16 and 32 characters; the longest command
-// name of the table has 21.
+// A line: its element's start, the key name padded to its field, the code,
+// the command name and its id padded to theirs, the marks, then the reason.
+//   <text class="u" x="X" y="Y" data-key-code="CODE">KEY (CODE)  COMMAND (ID)  MARKS  REASON</text>
+namespace line {
+
+constexpr std::string_view start = "<text class=\"u\" x=\"";
+constexpr std::string_view before_y = "\" y=\"";
+constexpr std::string_view before_code = "\" data-key-code=\"";
+constexpr std::size_t code_digits = 4;
+constexpr std::string_view before_text = "\">";
+constexpr std::string_view before_shown_code = " (";
+constexpr std::string_view after_shown_code = ")  ";
+constexpr std::string_view before_id = " (";
+constexpr std::string_view after_id = ")";
+constexpr std::string_view before_marks = "  ";
+constexpr std::string_view before_reason = "  ";
+constexpr std::string_view end = "</text>\n";
+
+// The fields, in characters: a key name padded to the longest there is, a
+// command name to the longest of the table's (the table's names are at most
+// 32 characters, its longest 21), an id with its parentheses to the widest.
 constexpr std::size_t key_field = 16;
 constexpr std::size_t command_field = 21;
-constexpr std::size_t id_field = 8;  // "(-32768)"
-constexpr std::size_t reason_field = 10;
+constexpr std::size_t id_field = before_id.size() + fixed_format::int16_text_max + after_id.size();
 constexpr std::size_t longest_command_name() {
     std::size_t longest = unknown_name.size();
     for (const CommandNameRow& row : command_name_table) {
@@ -50,15 +67,20 @@ constexpr std::size_t longest_command_name() {
     return longest;
 }
 static_assert(longest_command_name() <= command_field, "every command name fits its field");
-static_assert(key_name_max_length <= key_field);
-constexpr std::size_t line_characters = key_field + 9 + command_field + 1 + id_field + 2 + marks_max + 2 + reason_field;
-static_assert(static_cast<int>(line_characters) * line_font * 62 / 100 <= column_width - 2 * column_padding,
+static_assert(key_name_max_length <= key_field, "every key name fits its field");
+
+// The characters a line shows, which its column must hold.
+constexpr std::size_t characters = key_field + before_shown_code.size() + code_digits + after_shown_code.size() +
+                                   command_field + id_field + before_marks.size() + marks_max + before_reason.size() +
+                                   unshown_reason_max_length;
+static_assert(characters_within(column_width - 2 * column_padding, line_font) >= characters,
               "a line of the list fits its column");
 
-// The most one line takes: its element around the longest key name and
-// command name, each escaped, the widest numbers and every mark.
-constexpr std::size_t line_room = 80 + 3 * number_room + xml_name_room(key_name_max_length) +
-                                  xml_name_room(command_name_max_length) + line_characters;
+// The room of a line's start, up to its y, which is the same for every line
+// of a column: the element's start and the widest x.
+constexpr std::size_t start_room = start.size() + number_room + before_y.size();
+
+}  // namespace line
 
 // Whether a table's name holds a character that XML escapes, by the slot
 // that the lookups give (0 for "Unknown", which holds none): most hold
@@ -74,7 +96,6 @@ constexpr std::array<bool, N + 1> escaped_names(const std::array<Row, N>& rows) 
     return escaped;
 }
 constexpr auto key_name_escaped = escaped_names(key_name_table);
-
 char* pad_to(char* at, std::size_t used, std::size_t field) {
     if (used < field) {
         std::memset(at, ' ', field - used);
@@ -86,14 +107,14 @@ char* pad_to(char* at, std::size_t used, std::size_t field) {
 // The start of a line's element up to its y: the same for every line of a
 // column.
 struct LineStart {
-    std::array<char, 40> chars{};
+    std::array<char, line::start_room> chars{};
     std::size_t size = 0;
 };
 
 LineStart line_start(std::int64_t x) {
     LineStart start;
-    char* at = fixed_format::put(start.chars.data(), "<text class=\"u\" x=\"");
-    at = fixed_format::put(put_number(at, x), "\" y=\"");
+    char* at = fixed_format::put(start.chars.data(), line::start);
+    at = fixed_format::put(put_number(at, x), line::before_y);
     start.size = static_cast<std::size_t>(at - start.chars.data());
     return start;
 }
@@ -118,26 +139,16 @@ constexpr void pad(PaddedText<Room>& piece, std::size_t from, std::size_t field)
 // command's name escaped and padded, then its id in parentheses, padded.
 // Slot 0, an unknown id, is made as the line is written; a record with no
 // command leaves both fields blank.
-constexpr std::size_t command_fields = command_field + 1 + id_field;
-
-// The most characters a name of the table takes once escaped.
-constexpr std::size_t escaped_size(std::string_view name) {
-    std::size_t size = 0;
-    for (const char c : name) {
-        size += xml_entity(c).empty() ? 1 : xml_entity(c).size();
-    }
-    return size;
-}
 constexpr std::size_t longest_escaped_command_name() {
     std::size_t longest = 0;
     for (const CommandNameRow& row : command_name_table) {
-        longest = std::max(longest, escaped_size(row.name));
+        longest = std::max(longest, xml_name_length(row.name));
     }
     return longest;
 }
 // Rounded up to a whole number of 16-character moves.
 constexpr std::size_t command_piece_room =
-    (std::max(longest_escaped_command_name(), command_field) + 1 + id_field + 15) / 16 * 16;
+    (std::max(longest_escaped_command_name(), line::command_field) + line::id_field + 15) / 16 * 16;
 using CommandPiece = PaddedText<command_piece_room>;
 
 constexpr void append_escaped(CommandPiece& piece, std::string_view name) {
@@ -157,19 +168,19 @@ constexpr auto named_command_pieces = [] {
         CommandPiece& piece = pieces[slot];
         const CommandNameRow& row = command_name_table[slot - 1];
         append_escaped(piece, row.name);
-        pad(piece, piece.size - row.name.size(), command_field);
+        pad(piece, piece.size - row.name.size(), line::command_field);
         const std::size_t id_start = piece.size;
-        append(piece, " (");
+        append(piece, line::before_id);
         append(piece, fixed_format::int16_text(row.id).view());
-        piece.chars[piece.size++] = ')';
-        pad(piece, id_start, 1 + id_field);
+        append(piece, line::after_id);
+        pad(piece, id_start, line::id_field);
     }
     return pieces;
 }();
 
 constexpr auto blank_command_piece = [] {
     CommandPiece piece;
-    pad(piece, 0, command_fields);
+    pad(piece, 0, line::command_field + line::id_field);
     return piece;
 }();
 
@@ -182,65 +193,71 @@ char* put_command(char* at, const BindingRecord& record) {
     if (slot != 0) {
         return put_padded(at, named_command_pieces[slot]);
     }
-    at = pad_to(fixed_format::put(at, unknown_name), unknown_name.size(), command_field);
+    at = pad_to(fixed_format::put(at, unknown_name), unknown_name.size(), line::command_field);
     char* const id_start = at;
-    at = fixed_format::put(at, " (");
+    at = fixed_format::put(at, line::before_id);
     at = fixed_format::put_decimal(at, record.command_id);
-    *at++ = ')';
-    return pad_to(at, static_cast<std::size_t>(at - id_start), 1 + id_field);
+    at = fixed_format::put(at, line::after_id);
+    return pad_to(at, static_cast<std::size_t>(at - id_start), line::id_field);
 }
 
 // The line's end from the marks on: the marks padded, the reason and the
 // element's end tag, for every set of marks and every reason. The marks
 // rest on the menu bit of a bound command, the three worded flag bits and
 // whether any other bit is set: 32 sets, numbered by marks_number().
-constexpr std::size_t unshown_reasons = 4;  // by Unshown, `shown` left empty
+constexpr std::size_t marks_sets = 32;
+constexpr std::size_t reason_slots = unshown_reasons.size() + 1;  // by Unshown, `shown` left empty
 constexpr std::size_t end_piece_room = 32;
-static_assert(2 + marks_max + 2 + reason_field + 8 <= end_piece_room);
+static_assert(line::before_marks.size() + marks_max + line::before_reason.size() + unshown_reason_max_length +
+                      line::end.size() <=
+                  end_piece_room,
+              "every end of a line fits its block");
 using EndPiece = PaddedText<end_piece_room>;
+
+static_assert(worded_flag_bits == 0x07, "the worded bits are the three low bits");
 
 constexpr std::size_t marks_number(bool menu, std::uint8_t flags) {
     return (menu ? 16u : 0u) | ((flags & static_cast<std::uint8_t>(~worded_flag_bits)) != 0 ? 8u : 0u) |
            (flags & worded_flag_bits);
 }
 
-// Made once a list, from the reasons' words.
-using EndPieces = std::array<std::array<EndPiece, unshown_reasons>, 32>;
+// Made once a list, from the marks and the reasons' words.
+using EndPieces = std::array<std::array<EndPiece, reason_slots>, marks_sets>;
 
 EndPieces make_end_pieces() {
     EndPieces pieces{};
-    for (std::size_t number = 0; number < pieces.size(); ++number) {
-        const bool menu = (number & 16u) != 0;
-        const auto flags = static_cast<std::uint8_t>((number & worded_flag_bits) | ((number & 8u) != 0 ? 0x80u : 0u));
-        for (std::size_t why = 1; why < unshown_reasons; ++why) {
-            EndPiece& piece = pieces[number][why];
-            append(piece, "  ");
+    for (std::size_t number = 0; number < marks_sets; ++number) {
+        // A bound record whose marks are those of the set's number.
+        BindingRecord record{};
+        record.command_id = 1;
+        record.on_menu = (number & 16u) != 0 ? 1 : 0;
+        record.flags = static_cast<std::uint8_t>((number & worded_flag_bits) | ((number & 8u) != 0 ? 0x80u : 0u));
+        const Marks marks = marks_of(record);
+        for (const Unshown why : unshown_reasons) {
+            EndPiece& piece = pieces[number][static_cast<std::size_t>(why)];
+            append(piece, line::before_marks);
             const std::size_t marks_start = piece.size;
-            if (menu) {
-                piece.chars[piece.size++] = menu_mark;
-            }
-            for (const FlagMark& flag : flag_marks) {
-                if ((flags & flag.mask) != 0) {
-                    piece.chars[piece.size++] = flag.mark;
-                }
-            }
-            if ((flags & static_cast<std::uint8_t>(~worded_flag_bits)) != 0) {
-                piece.chars[piece.size++] = unworded_mark;
-            }
+            append(piece, marks.view());
             pad(piece, marks_start, marks_max);
-            append(piece, "  ");
-            append(piece, unshown_reason(static_cast<Unshown>(why)));
-            append(piece, "</text>\n");
+            append(piece, line::before_reason);
+            append(piece, unshown_reason(why));
+            append(piece, line::end);
         }
     }
     return pieces;
 }
 
-// A line's start up to the command, then the command and the end, within
-// its room.
-static_assert(40 + number_room + 17 + 4 + 2 + xml_name_room(key_name_max_length) + key_field + 9 +
-                  command_piece_room + end_piece_room <=
-              line_room);
+namespace line {
+
+// The most one line takes: its start's whole block, the y's, the code, the
+// longest key name escaped and padded, the code again, then the command's
+// block and the end's.
+constexpr std::size_t room = start_room + counted_y_digits + before_code.size() + code_digits + before_text.size() +
+                             xml_name_room(key_name_max_length) + key_field + before_shown_code.size() + code_digits +
+                             after_shown_code.size() + command_piece_room + end_piece_room;
+static_assert(room <= TextBuffer::capacity);
+
+}  // namespace line
 
 char* put_line(char* at, const BindingRecord& record, Unshown why, const LineStart& start,
                const PaddedText<counted_y_digits>& y, const EndPieces& ends) {
@@ -248,21 +265,21 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, const LineSta
     std::memcpy(at, start.chars.data(), start.chars.size());
     at += start.size;
     at = put_padded(at, y);
-    at = put(at, "\" data-key-code=\"");
+    at = put(at, line::before_code);
     char* const code = at;
     at = fixed_format::put_hex4(at, record.key_code);
-    at = put(at, "\">");
+    at = put(at, line::before_text);
     const std::size_t key_slot = key_name_slot(record.key_code);
     if (key_name_escaped[key_slot]) {
         const std::string_view key = key_name_table[key_slot - 1].name;
-        at = pad_to(put_xml_name(at, key), key.size(), key_field);
+        at = pad_to(put_xml_name(at, key), key.size(), line::key_field);
     } else {
-        std::memcpy(at, padded_key_names<key_field>[key_slot].data(), key_field);
-        at += key_field;
+        std::memcpy(at, padded_key_names<line::key_field>[key_slot].data(), line::key_field);
+        at += line::key_field;
     }
-    at = put(at, " (");
-    std::memcpy(at, code, 4);
-    at = put(at + 4, ")  ");
+    at = put(at, line::before_shown_code);
+    std::memcpy(at, code, line::code_digits);
+    at = put(at + line::code_digits, line::after_shown_code);
     at = put_command(at, record);
     const bool menu = record.command_id != 0 && record.on_menu != 0;
     return put_padded(at, ends[marks_number(menu, record.flags)][static_cast<std::size_t>(why)]);
@@ -291,7 +308,7 @@ void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const Bindin
     svg.number(canvas::margin) << "\" y=\"";
     svg.number(top + title_height + 14) << "\">";
     bool first = true;
-    for (const Unshown why : {Unshown::unnamed_code, Unshown::no_command, Unshown::repeat}) {
+    for (const Unshown why : unshown_reasons) {
         svg << (first ? "" : "     ") << unshown_reason(why) << ": " << unshown_explanation(why);
         first = false;
     }
@@ -331,7 +348,7 @@ void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const Bindin
         if (listed != 0 && listed % per_column == 0) {
             y = DecimalCounter<counted_y_digits>(static_cast<std::uint64_t>(first_baseline));
         }
-        out.reserve(line_room);
+        out.reserve(line::room);
         out.advance_to(put_line(out.cursor(), record, why, starts[column], y.text(), ends));
         y.add(line_pitch);
         ++listed;
