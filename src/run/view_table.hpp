@@ -85,7 +85,7 @@ inline constexpr std::array view_table{
             "one HTML page to read, search and print: the\n"
             "keyboards, an index of the commands and every\n"
             "binding; errors on standard error",
-            OutputKind::whole_document, TextDelivery::when_whole},
+            OutputKind::whole_document, TextDelivery::chunk_by_chunk},
 };
 
 constexpr bool rows_in_view_order() {

@@ -172,8 +172,7 @@ CommandIndex index_commands(const BindingRecords& records) {
     return index;
 }
 
-void write_command_index(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
-    const CommandIndex index = index_commands(records);
+void write_command_index(MarkupWriter& html, const CommandIndex& index, const KeymapPlan& plan) {
     html << "<section id=\"index\">\n<h2>Command index</h2>\n";
     if (index.ids.empty()) {
         html << "<p>The file binds no command.</p>\n</section>\n";

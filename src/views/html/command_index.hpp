@@ -31,6 +31,6 @@ CommandIndex index_commands(const BindingRecords& records);
 // The index: one entry a command, "Copy (1300), on menu: Ctrl-C, Ctrl-Ins",
 // each key linking to the keyboard that shows it, or to its line among the
 // records that no keyboard shows.
-void write_command_index(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan);
+void write_command_index(MarkupWriter& html, const CommandIndex& index, const KeymapPlan& plan);
 
 }  // namespace bindlist

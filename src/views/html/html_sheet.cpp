@@ -11,14 +11,19 @@
 namespace bindlist {
 
 void print_html(TextSink& out, std::string_view path, const KeymapHeader& header, const BindingRecords& records) {
+    // All that the sheet allocates is made before any of its text, so that
+    // its chunks go out as they fill and running out of memory still leaves
+    // nothing written.
     const KeymapPlan plan = plan_keymap(records);
+    const CommandIndex index = index_commands(records);
+    const FirstRecords firsts = first_records(records, plan);
     TextBuffer buffer(out);
     MarkupWriter html(buffer);
     write_sheet_head(html, path, header);
     write_keyboard_section(html, plan);
-    write_command_index(html, records, plan);
+    write_command_index(html, index, plan);
     write_binding_table(html, records, plan);
-    write_unshown_list(html, records, plan);
+    write_unshown_list(html, records, plan, firsts);
     html << "</main>\n</body>\n</html>\n";
 }
 

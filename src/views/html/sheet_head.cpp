@@ -30,6 +30,7 @@ constexpr HeaderBlockWords header_words = {"</li><li>Written by ", "</li><li>Fil
 
 void write_sheet_head(MarkupWriter& html, std::string_view path, const KeymapHeader& header) {
     const std::string shown_path = html_text(path);
+    const std::string margin_path = page_margin_path(path);
     html << "<!DOCTYPE html>\n"
             "<html lang=\"en\">\n"
             "<head>\n"
@@ -42,7 +43,7 @@ void write_sheet_head(MarkupWriter& html, std::string_view path, const KeymapHea
          << keyboard_style_dark << "}\n"
          << "@page{size:landscape;"
             "@top-left{content:\"Key map "
-         << page_margin_path(path)
+         << margin_path
          << "\";font:7pt sans-serif;color:#000000}"
             "@bottom-right{content:\"Page \" counter(page) \" of \" counter(pages);font:7pt sans-serif;"
             "color:#000000}}\n"

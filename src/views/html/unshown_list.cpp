@@ -102,7 +102,26 @@ char* put_row(char* at, const BindingRecord& record, const NumberText& number, U
 
 }  // namespace
 
-void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
+FirstRecords first_records(const BindingRecords& records, const KeymapPlan& plan) {
+    FirstRecords firsts;
+    if (std::none_of(plan.records.begin(), plan.records.end(),
+                     [](const RecordPlace& place) { return place.why == Unshown::repeat; })) {
+        return firsts;
+    }
+    firsts.by_code.assign(65536, 0);
+    std::uint16_t number = 0;
+    for (const BindingRecord record : records) {
+        ++number;
+        std::uint16_t& first = firsts.by_code[record.key_code];
+        if (first == 0) {
+            first = number;
+        }
+    }
+    return firsts;
+}
+
+void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan,
+                        const FirstRecords& firsts) {
     html << "<section id=\"unshown\">\n<h2>Not on a keyboard</h2>\n";
     if (plan.unshown_count == 0) {
         html << "<p>Every record is on a keyboard.</p>\n</section>\n";
@@ -118,11 +137,6 @@ void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Command</th>"
             "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
-    // The record, counted from 1, that holds each key code first: kept only
-    // where a repeat names it, which spares a file without one the 128 KiB.
-    const bool any_repeat = std::any_of(plan.records.begin(), plan.records.end(),
-                                        [](const RecordPlace& place) { return place.why == Unshown::repeat; });
-    std::vector<std::uint16_t> first_of_code(any_repeat ? 65536 : 0);
     RecordNumberCounter number_at_hand(0);
     std::size_t number = 0;
     for (const BindingRecord record : records) {
@@ -130,14 +144,8 @@ void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const
         number_at_hand.add(1);
         const NumberText& text = number_at_hand.text();
         NumberText first_text;
-        if (any_repeat) {
-            std::uint16_t& first = first_of_code[record.key_code];
-            if (first == 0) {
-                first = static_cast<std::uint16_t>(number);
-            }
-            if (why == Unshown::repeat) {
-                first_text = number_text(first);
-            }
+        if (why == Unshown::repeat) {
+            first_text = number_text(firsts.by_code[record.key_code]);
         }
         if (why != Unshown::shown) {
             out.reserve(row::room);
