@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "keymap/keymap_file.hpp"
 #include "run/command_line.hpp"
+#include "run/diff_command.hpp"
 #include "run/usage_text.hpp"
 #include "run/version.hpp"
 #include "run/view_table.hpp"
 #include "text/terminal_text.hpp"
+#include "views/diff/keymap_diff.hpp"
 #include "views/text_sink.hpp"
 
 namespace bindlist {
@@ -84,8 +87,21 @@ public:
     int dump(std::span<const char* const> args);
 
 private:
+    // A key-map file read whole and tested, or the one line that says why
+    // it could not be: `about_content` where the line is about what the
+    // file holds, which the report writes on standard output.
+    struct Loaded {
+        std::string failure;
+        bool about_content = false;
+        KeymapHeader header;
+        BindingRecords records{{}};
+    };
+    Loaded load(const char* path);
+
     // The report, or a view, of the key-map file at `path`.
     int show(View view, const char* path);
+    // The comparison of two key-map files.
+    int diff(const char* old_path, const char* new_path);
 
     // An error line on standard output, after which the run ends. The line
     // is the run's one message, whatever became of standard output.
@@ -98,11 +114,11 @@ private:
 
     // An error line on standard error; standard output goes first, so where
     // both reach one file the banner stands before the error.
-    int fail_on_err(std::string_view line) {
+    int fail_on_err(std::string_view line, int status = 1) {
         out_.flush();
         out_.close();
         platform_.write_err(line);
-        return 1;
+        return status;
     }
 
     // An error about the file's content: after the banner on standard
@@ -156,10 +172,49 @@ int Run::dump(std::span<const char* const> args) {
         case Request::unknown_option:
             out_.write(banner);
             return fail_on_err("bindlist : unknown option '" + shown_on_err(command_line.text) + "'\n");
+        case Request::diff_usage:
+            return fail_on_err(usage_line, diff_command::trouble);
+        case Request::diff:
+            return diff(command_line.path, command_line.new_path);
         case Request::view:
             break;
     }
     return show(command_line.view, command_line.path);
+}
+
+Run::Loaded Run::load(const char* path) {
+    Loaded loaded;
+    if (const int error = platform_.open_file(path); error != 0) {
+        loaded.failure = "bindlist : cannot open '" + shown_on_err(path) + "' (" + std::to_string(error) + ")\n";
+        return loaded;
+    }
+    const std::int64_t file_length = platform_.file_length();
+
+    std::array<std::uint8_t, header_size> header_bytes{};
+    const std::int64_t header_read = platform_.read_file(header_bytes.data(), header_bytes.size());
+    loaded.header = decode_header(header_bytes);
+    if (!check_header(header_read, loaded.header, file_length)) {
+        loaded.failure = "Invalid file header\n";
+        loaded.about_content = true;
+        return loaded;
+    }
+
+    const std::size_t body_size = body_length(loaded.header);
+    std::uint8_t* const body = platform_.allocate(body_size);
+    if (body == nullptr) {
+        loaded.failure = "Insufficient memory\n";
+        return loaded;
+    }
+    const std::int64_t body_read = platform_.read_file(body, body_size);
+    platform_.close_file();
+    if (body_read != static_cast<std::int64_t>(body_size)) {
+        loaded.failure = "File is the wrong length (read " + std::to_string(body_read) + " bytes, expected " +
+                         std::to_string(body_size) + ")\n";
+        loaded.about_content = true;
+        return loaded;
+    }
+    loaded.records = BindingRecords({body, body_size});
+    return loaded;
 }
 
 int Run::show(View view, const char* path) {
@@ -169,39 +224,47 @@ int Run::show(View view, const char* path) {
     } else {
         platform_.use_raw_line_ends();
     }
-    if (const int error = platform_.open_file(path); error != 0) {
-        return fail_on_err("bindlist : cannot open '" + shown_on_err(path) + "' (" + std::to_string(error) + ")\n");
+    const Loaded loaded = load(path);
+    if (!loaded.failure.empty()) {
+        return loaded.about_content ? fail_on_content(view, loaded.failure) : fail_on_err(loaded.failure);
     }
-    const std::int64_t file_length = platform_.file_length();
-
-    std::array<std::uint8_t, header_size> header_bytes{};
-    const std::int64_t header_read = platform_.read_file(header_bytes.data(), header_bytes.size());
-    const KeymapHeader header = decode_header(header_bytes);
-    if (!check_header(header_read, header, file_length)) {
-        return fail_on_content(view, "Invalid file header\n");
-    }
-
-    const std::size_t body_size = body_length(header);
-    std::uint8_t* const body = platform_.allocate(body_size);
-    if (body == nullptr) {
-        return fail_on_err("Insufficient memory\n");
-    }
-    const std::int64_t body_read = platform_.read_file(body, body_size);
-    platform_.close_file();
-    if (body_read != static_cast<std::int64_t>(body_size)) {
-        return fail_on_content(view, "File is the wrong length (read " + std::to_string(body_read) +
-                                         " bytes, expected " + std::to_string(body_size) + ")\n");
-    }
-
-    const BindingRecords records({body, body_size});
     // The report's path line follows the terminal rule; a view's own
     // escaping keeps the path's control characters harmless.
     if (row.banner && platform_.out_is_terminal()) {
-        row.print(out_, terminal_safe(path), header, records);
+        row.print(out_, terminal_safe(path), loaded.header, loaded.records);
     } else {
-        row.print(out_, path, header, records);
+        row.print(out_, path, loaded.header, loaded.records);
     }
     return finish();
+}
+
+int Run::diff(const char* old_path, const char* new_path) {
+    // No banner, and the report's line ends: its text is the comparison
+    // alone, or nothing where no key differs.
+    const Loaded old_map = load(old_path);
+    if (!old_map.failure.empty()) {
+        return fail_on_err(old_map.failure, diff_command::trouble);
+    }
+    const Loaded new_map = load(new_path);
+    if (!new_map.failure.empty()) {
+        return fail_on_err(new_map.failure, diff_command::trouble);
+    }
+    // The paths follow the terminal rule, as the report's path line does.
+    const bool safe = platform_.out_is_terminal();
+    const std::string old_shown = safe ? terminal_safe(old_path) : std::string(old_path);
+    const std::string new_shown = safe ? terminal_safe(new_path) : std::string(new_path);
+    bool differs = false;
+    try {
+        differs = print_diff(out_, {old_shown, old_map.header, old_map.records},
+                             {new_shown, new_map.header, new_map.records});
+    } catch (const std::bad_alloc&) {
+        // The comparison allocates before it writes, so nothing went out.
+        return fail_on_err("Insufficient memory\n", diff_command::trouble);
+    }
+    if (finish() != 0) {
+        return diff_command::trouble;
+    }
+    return differs ? diff_command::differ : diff_command::same;
 }
 
 }  // namespace

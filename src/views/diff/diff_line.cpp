@@ -1,0 +1,52 @@
+#include "views/diff/diff_line.hpp"
+
+#include <cstring>
+
+#include "keymap/name_lookup.hpp"
+
+namespace bindlist {
+
+char* put_diff_line(char* at, char sign, const BindingRecord& record) {
+    namespace line = diff_line;
+    using fixed_format::put;
+    *at++ = sign;
+    const std::string_view name = key_name(record.key_code);
+    at = put(at, name);
+    std::memset(at, ' ', line::key_name_field_width - name.size());
+    at += line::key_name_field_width - name.size();
+    at = put(at, line::before_key_code);
+    at = fixed_format::put_hex4(at, record.key_code);
+    at = put(at, line::after_key_code);
+    at = fixed_format::put_hex2(at, record.flags);
+    at = put(at, line::before_flag_column);
+    at = put(at, flags_text(record.flags));
+    at = put(at, line::before_command);
+    // The report marks a bound command on the menu for any menu byte but 0;
+    // the byte itself shows where that mark does not tell it.
+    bool menu_byte_told = record.on_menu == 0;
+    if (record.command_id != 0) {
+        at = put(at, command_name(record.command_id));
+        at = put(at, line::before_command_id);
+        at = fixed_format::put_decimal(at, record.command_id);
+        at = put(at, line::after_command_id);
+        if (record.on_menu != 0) {
+            at = put(at, line::on_menu);
+            menu_byte_told = record.on_menu == 1;
+        }
+    } else {
+        at = put(at, line::no_command);
+    }
+    if (!menu_byte_told) {
+        at = put(at, line::before_menu_byte);
+        at = fixed_format::put_hex2(at, record.on_menu);
+    }
+    if (record.reserved != decltype(record.reserved){}) {
+        at = put(at, line::before_reserved);
+        for (const std::uint8_t byte : record.reserved) {
+            at = fixed_format::put_hex2(at, byte);
+        }
+    }
+    return put(at, line::line_end);
+}
+
+}  // namespace bindlist
