@@ -6,20 +6,28 @@
 
 namespace bindlist {
 
-char* put_diff_line(char* at, char sign, const BindingRecord& record) {
-    namespace line = diff_line;
-    using fixed_format::put;
-    *at++ = sign;
-    const std::string_view name = key_name(record.key_code);
-    at = put(at, name);
-    std::memset(at, ' ', line::key_name_field_width - name.size());
-    at += line::key_name_field_width - name.size();
+namespace line = diff_line;
+using fixed_format::put;
+
+DiffKeyLead diff_key_lead(std::uint16_t key_code) {
+    DiffKeyLead lead;
+    lead.fill(' ');
+    const std::string_view name = key_name(key_code);
+    char* at = put(lead.data(), name) + (line::key_name_field_width - name.size());
     at = put(at, line::before_key_code);
-    at = fixed_format::put_hex4(at, record.key_code);
-    at = put(at, line::after_key_code);
+    at = fixed_format::put_hex4(at, key_code);
+    put(at, line::after_key_code);
+    return lead;
+}
+
+char* put_diff_line(char* at, char sign, const DiffKeyLead& lead, const BindingRecord& record) {
+    *at++ = sign;
+    std::memcpy(at, lead.data(), lead.size());
+    at += lead.size();
     at = fixed_format::put_hex2(at, record.flags);
     at = put(at, line::before_flag_column);
-    at = put(at, flags_text(record.flags));
+    std::memcpy(at, flags_text(record.flags).data(), flags_text_length);
+    at += flags_text_length;
     at = put(at, line::before_command);
     // The report marks a bound command on the menu for any menu byte but 0;
     // the byte itself shows where that mark does not tell it.

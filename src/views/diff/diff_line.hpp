@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "keymap/binding_flags.hpp"
@@ -51,8 +53,15 @@ namespace bindlist {
 
 inline constexpr std::size_t diff_line_room_max = diff_line::room_max;
 
-// Writes the line of `record` from `at`, `sign` first, within
-// diff_line_room_max characters; gives its end.
-char* put_diff_line(char* at, char sign, const BindingRecord& record);
+// What every line of one key code starts with after its sign: the key name
+// in its field and the code, "Enter              (800D) : ", made once for
+// all the key's lines.
+using DiffKeyLead = std::array<char, diff_line::key_name_field_width + diff_line::before_key_code.size() + 4 +
+                                         diff_line::after_key_code.size()>;
+DiffKeyLead diff_key_lead(std::uint16_t key_code);
+
+// Writes the line of `record`, whose key's lead is `lead`, from `at`, `sign`
+// first, within diff_line_room_max characters; gives its end.
+char* put_diff_line(char* at, char sign, const DiffKeyLead& lead, const BindingRecord& record);
 
 }  // namespace bindlist

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -10,18 +11,17 @@
 // carries last, by code.
 namespace bindlist {
 
-// A key code's place in that order: two codes share a place only where they
-// are equal. The group it falls in is diff_group().
-std::uint32_t diff_order(std::uint16_t key_code);
+// A key code's place in that order, below 2^17: two codes share a place
+// only where they are equal.
+std::uint32_t diff_place(std::uint16_t key_code);
+inline constexpr unsigned diff_place_bits = 17;
 
 // The group of a place: 0 to 4 for the layers in drawing order, 5 for the
 // codes without a name.
-constexpr std::uint32_t diff_group(std::uint32_t order) {
-    return order >> 16;
-}
+std::size_t diff_group(std::uint32_t place);
 
 // A group's heading: the drawing's title of its layer ("Keys", "ESC pressed
 // first" ...), or "Codes without a name".
-std::string_view diff_group_title(std::uint32_t group);
+std::string_view diff_group_title(std::size_t group);
 
 }  // namespace bindlist

@@ -215,7 +215,7 @@ TEST(DiffLine, EveryStoredByteShows) {
     const BindingRecord base{ctrl_c, {}, 1300, 0x00, 1};
     auto line = [](BindingRecord record) {
         std::string text(diff_line_room_max, '\0');
-        text.resize(static_cast<std::size_t>(put_diff_line(text.data(), '+', record) - text.data()));
+        text.resize(static_cast<std::size_t>(put_diff_line(text.data(), '+', diff_key_lead(record.key_code), record) - text.data()));
         return text;
     };
     std::vector<BindingRecord> changed;
