@@ -1,8 +1,10 @@
 #include "views/diff/diff_line.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "keymap/name_lookup.hpp"
+#include "views/padded_key_names.hpp"
 
 namespace bindlist {
 
@@ -11,9 +13,8 @@ using fixed_format::put;
 
 DiffKeyLead diff_key_lead(std::uint16_t key_code) {
     DiffKeyLead lead;
-    lead.fill(' ');
-    const std::string_view name = key_name(key_code);
-    char* at = put(lead.data(), name) + (line::key_name_field_width - name.size());
+    const auto& name = padded_key_names<line::key_name_field_width>[key_name_slot(key_code)];
+    char* at = std::copy(name.begin(), name.end(), lead.data());
     at = put(at, line::before_key_code);
     at = fixed_format::put_hex4(at, key_code);
     put(at, line::after_key_code);

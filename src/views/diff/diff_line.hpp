@@ -45,8 +45,6 @@ inline constexpr std::size_t room_max =
              no_command.size()) +
     before_menu_byte.size() + 2 + before_reserved.size() + 2 * reserved_size + line_end.size();
 
-static_assert(key_name_max_length <= key_name_field_width, "a key name must fit its field");
-
 }  // namespace bindlist::diff_line
 
 namespace bindlist {

@@ -11,7 +11,7 @@
 
 #include "views/diff/diff_line.hpp"
 #include "views/diff/diff_order.hpp"
-#include "views/fixed_format.hpp"
+#include "views/header_block.hpp"
 #include "views/text_buffer.hpp"
 
 namespace bindlist {
@@ -114,20 +114,8 @@ bool same_list(const PlaceRecords& a, const PlaceRecords& b) {
 void write_opening_line(TextBuffer& out, std::string_view lead, const DiffSide& side) {
     out.text(lead);
     out.text(side.path);
-    out.text("\tFile format ");
-    out.reserve(4 * fixed_format::decimal_room(3) + 32);
-    char* at = out.cursor();
-    at = fixed_format::put_decimal(at, side.header.format_version);
-    at = fixed_format::put(at, ", written by XOL ");
-    at = fixed_format::put_decimal(at, side.header.writer_major);
-    *at++ = '.';
-    at = fixed_format::put_decimal(at, side.header.writer_minor, 2);
-    *at++ = '.';
-    at = fixed_format::put_decimal(at, side.header.writer_build, 3);
-    at = fixed_format::put(at, ", ");
-    at = fixed_format::put_decimal(at, side.header.key_count);
-    at = fixed_format::put(at, " keys\n");
-    out.advance_to(at);
+    out.text("\t");
+    write_header_block(out, side.header, {", written by ", ", ", " keys\n"});
 }
 
 void write_records(TextBuffer& out, char sign, const DiffKeyLead& lead, const PlaceRecords& records,

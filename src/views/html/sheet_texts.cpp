@@ -65,24 +65,6 @@ const NameText& command_name_text(std::int16_t command_id) {
     return texts[command_name_slot(command_id)];
 }
 
-const NumberText& RecordNumberText::next() {
-    // The last digit up, a 9 carrying into the one before it; past the
-    // first digit, one more digit in front.
-    std::size_t at = text_.size;
-    while (at > 0 && text_.chars[at - 1] == '9') {
-        text_.chars[--at] = '0';
-    }
-    if (at == 0) {
-        std::copy_backward(text_.chars.begin(), text_.chars.begin() + static_cast<std::ptrdiff_t>(text_.size),
-                           text_.chars.begin() + static_cast<std::ptrdiff_t>(text_.size) + 1);
-        text_.chars[0] = '1';
-        ++text_.size;
-    } else {
-        ++text_.chars[at - 1];
-    }
-    return text_;
-}
-
 const CommandTexts::Texts& CommandTexts::of(std::int16_t id) {
     if (id != id_ || texts_.name == nullptr) {
         id_ = id;

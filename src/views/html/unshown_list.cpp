@@ -10,7 +10,6 @@
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/table_rows.hpp"
 #include "views/fixed_format.hpp"
-#include "views/html/html_numbers.hpp"
 #include "views/html/sheet_texts.hpp"
 
 namespace bindlist {
@@ -31,7 +30,7 @@ char* put_record_link(char* at, const NumberText& number) {
 // A record's number that is not the one at hand: a repeat's first record.
 NumberText number_text(std::size_t number) {
     NumberText text;
-    text.size = static_cast<std::size_t>(put_count(text.chars.data(), number) - text.chars.data());
+    text.size = static_cast<std::size_t>(fixed_format::put_unsigned(text.chars.data(), static_cast<std::uint16_t>(number)) - text.chars.data());
     return text;
 }
 
@@ -83,7 +82,7 @@ char* put_row(char* at, const BindingRecord& record, const NumberText& number, U
 
 }  // namespace
 
-void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
+void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
     html << "<section id=\"unshown\">\n<h2>Not on a keyboard</h2>\n";
     if (plan.unshown_count == 0) {
         html << "<p>Every record is on a keyboard.</p>\n</section>\n";
@@ -105,11 +104,12 @@ void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const K
                                         [](const RecordPlace& place) { return place.why == Unshown::repeat; });
     std::vector<std::uint16_t> first_of_code(any_repeat ? 65536 : 0);
     CommandTexts command;
-    RecordNumberText number_at_hand;
+    RecordNumberCounter number_at_hand(0);
     std::size_t number = 0;
     for (const BindingRecord record : records) {
         const Unshown why = plan.records[number++].why;
-        const NumberText& text = number_at_hand.next();
+        number_at_hand.add(1);
+        const NumberText& text = number_at_hand.text();
         NumberText first_text;
         if (any_repeat) {
             std::uint16_t& first = first_of_code[record.key_code];

@@ -7,7 +7,7 @@
 
 #include "keymap/binding_flags.hpp"
 #include "keymap/keymap_file.hpp"
-#include "views/keyboards/svg_writer.hpp"
+#include "views/markup_writer.hpp"
 
 // What the keyboards say of a binding besides its command: a letter for the
 // menu and for each flag word, "+" for the flag bits that have none, and the
@@ -39,6 +39,6 @@ Marks marks_of(const BindingRecord& record);
 
 // The tooltip's text: "Enter (800D): NewLine (3300); on menu; flags 05
 // NOREMAP ALWAYSUSE", the key and command names as the report prints them.
-void write_binding_tooltip(SvgWriter& svg, const BindingRecord& record);
+void write_binding_tooltip(MarkupWriter& svg, const BindingRecord& record);
 
 }  // namespace bindlist
