@@ -8,8 +8,10 @@
 
 #include "keymap/binding_flags.hpp"
 #include "keymap/keymap_file.hpp"
+#include "keymap/tables/command_name_table.hpp"
 #include "keymap/tables/table_rows.hpp"
 #include "views/fixed_format.hpp"
+#include "views/padded_text.hpp"
 
 // One record as a line of the comparison, in the report's words: the report's
 // first line (key name, code, flags byte and flag column), then what its
@@ -37,13 +39,19 @@ inline constexpr std::string_view before_menu_byte = "; menu byte ";
 inline constexpr std::string_view before_reserved = "; reserved ";
 inline constexpr std::string_view line_end = "\n";
 
-inline constexpr std::size_t room_max =
-    1 + key_name_field_width + before_key_code.size() + 4 + after_key_code.size() + 2 + before_flag_column.size() +
-    flags_text_length + before_command.size() +
-    std::max(command_name_max_length + before_command_id.size() + fixed_format::int16_text_max +
-                 after_command_id.size() + on_menu.size(),
-             no_command.size()) +
-    before_menu_byte.size() + 2 + before_reserved.size() + 2 * reserved_size + line_end.size();
+// What a line copies whole: the flags byte, its column and the colon after
+// it ("05 NOREMAP         ALWAYSUSE : "), and a named command's name and id
+// ("Copy (1300)") in a block of command_room.
+inline constexpr std::size_t flags_part_length = 2 + before_flag_column.size() + flags_text_length + before_command.size();
+inline constexpr std::size_t command_room = 48;
+static_assert(command_name_max_length + before_command_id.size() + fixed_format::int16_text_max +
+                  after_command_id.size() <=
+              command_room);
+
+inline constexpr std::size_t room_max = 1 + key_name_field_width + before_key_code.size() + 4 + after_key_code.size() +
+                                        flags_part_length + std::max(command_room, no_command.size()) +
+                                        on_menu.size() + before_menu_byte.size() + 2 + before_reserved.size() +
+                                        2 * reserved_size + line_end.size();
 
 }  // namespace bindlist::diff_line
 
@@ -58,8 +66,27 @@ using DiffKeyLead = std::array<char, diff_line::key_name_field_width + diff_line
                                          diff_line::after_key_code.size()>;
 DiffKeyLead diff_key_lead(std::uint16_t key_code);
 
+// The texts that the lines copy whole, made once for a comparison: the
+// flags part for each of the 256 flags bytes, and the name and id of each
+// command that the table names.
+class DiffLineTexts {
+public:
+    using FlagsPart = std::array<char, diff_line::flags_part_length>;
+    using CommandPart = PaddedText<diff_line::command_room>;
+
+    DiffLineTexts();
+    const FlagsPart& flags(std::uint8_t flags) const { return flags_[flags]; }
+    // Nothing for an id that the table does not name.
+    const CommandPart* command(std::int16_t command_id) const;
+
+private:
+    std::array<FlagsPart, 256> flags_;
+    std::array<CommandPart, command_name_table.size() + 1> commands_;  // by name slot; 0 unused
+};
+
 // Writes the line of `record`, whose key's lead is `lead`, from `at`, `sign`
 // first, within diff_line_room_max characters; gives its end.
-char* put_diff_line(char* at, char sign, const DiffKeyLead& lead, const BindingRecord& record);
+char* put_diff_line(char* at, char sign, const DiffKeyLead& lead, const BindingRecord& record,
+                    const DiffLineTexts& texts);
 
 }  // namespace bindlist

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -118,19 +119,19 @@ void write_opening_line(TextBuffer& out, std::string_view lead, const DiffSide& 
     write_header_block(out, side.header, {", written by ", ", ", " keys\n"});
 }
 
-void write_records(TextBuffer& out, char sign, const DiffKeyLead& lead, const PlaceRecords& records,
-                   std::size_t from, std::size_t to) {
+void write_records(TextBuffer& out, const DiffLineTexts& texts, char sign, const DiffKeyLead& lead,
+                   const PlaceRecords& records, std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
         out.reserve(diff_line_room_max);
         const BindingRecord record = decode_record(std::span<const std::uint8_t, record_size>(records[i], record_size));
-        out.advance_to(put_diff_line(out.cursor(), sign, lead, record));
+        out.advance_to(put_diff_line(out.cursor(), sign, lead, record, texts));
     }
 }
 
 // One key's entry: the records both lists start with alike and end with
 // alike stand as they are, around OLD's records between them and then
 // NEW's.
-void write_entry(TextBuffer& out, std::uint16_t key_code, const PlaceRecords& old_list,
+void write_entry(TextBuffer& out, const DiffLineTexts& texts, std::uint16_t key_code, const PlaceRecords& old_list,
                  const PlaceRecords& new_list) {
     const DiffKeyLead lead = diff_key_lead(key_code);
     const std::size_t shorter = old_list.size() < new_list.size() ? old_list.size() : new_list.size();
@@ -143,10 +144,20 @@ void write_entry(TextBuffer& out, std::uint16_t key_code, const PlaceRecords& ol
            same_record(old_list[old_list.size() - 1 - after], new_list[new_list.size() - 1 - after])) {
         ++after;
     }
-    write_records(out, ' ', lead, old_list, 0, before);
-    write_records(out, '-', lead, old_list, before, old_list.size() - after);
-    write_records(out, '+', lead, new_list, before, new_list.size() - after);
-    write_records(out, ' ', lead, old_list, old_list.size() - after, old_list.size());
+    // Most entries are one record against one, with nothing kept around
+    // them: only the runs that hold records are written.
+    if (before != 0) {
+        write_records(out, texts, ' ', lead, old_list, 0, before);
+    }
+    if (before + after != old_list.size()) {
+        write_records(out, texts, '-', lead, old_list, before, old_list.size() - after);
+    }
+    if (before + after != new_list.size()) {
+        write_records(out, texts, '+', lead, new_list, before, new_list.size() - after);
+    }
+    if (after != 0) {
+        write_records(out, texts, ' ', lead, old_list, old_list.size() - after, old_list.size());
+    }
 }
 
 // Where the records of the place that `keys[from]` holds end.
@@ -168,6 +179,8 @@ bool print_diff(TextSink& sink, const DiffSide& old_side, const DiffSide& new_si
     const SortedRecords new_sorted = sort_records(new_side.records, spare);
     const std::vector<std::uint32_t>& old_keys = old_sorted.keys;
     const std::vector<std::uint32_t>& new_keys = new_sorted.keys;
+
+    const auto texts = std::make_unique<const DiffLineTexts>();
 
     TextBuffer out(sink);
     bool differs = false;
@@ -200,7 +213,7 @@ bool print_diff(TextSink& sink, const DiffSide& old_side, const DiffSide& new_si
             out.text(diff_group_title(group));
             out.text(" @@\n");
         }
-        write_entry(out, key_code, old_list, new_list);
+        write_entry(out, *texts, key_code, old_list, new_list);
     }
     return differs;
 }

@@ -213,9 +213,10 @@ TEST(KeymapDiff, KeysInLayerThenNameOrder) {
 // Any byte that differs between two records of one code shows in their lines.
 TEST(DiffLine, EveryStoredByteShows) {
     const BindingRecord base{ctrl_c, {}, 1300, 0x00, 1};
-    auto line = [](BindingRecord record) {
+    const DiffLineTexts texts;
+    auto line = [&texts](BindingRecord record) {
         std::string text(diff_line_room_max, '\0');
-        text.resize(static_cast<std::size_t>(put_diff_line(text.data(), '+', diff_key_lead(record.key_code), record) - text.data()));
+        text.resize(static_cast<std::size_t>(put_diff_line(text.data(), '+', diff_key_lead(record.key_code), record, texts) - text.data()));
         return text;
     };
     std::vector<BindingRecord> changed;
