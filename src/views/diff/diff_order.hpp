@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // The order in which a comparison of two key maps lists its keys: the layers
@@ -11,14 +12,18 @@
 // carries last, by code.
 namespace bindlist {
 
-// A key code's place in that order, below 2^17: two codes share a place
-// only where they are equal.
-std::uint32_t diff_place(std::uint16_t key_code);
-inline constexpr unsigned diff_place_bits = 17;
+// A group of keys under one heading: 0 to 4 for the layers in drawing
+// order, unnamed_group for the codes without a name.
+inline constexpr std::size_t unnamed_group = 5;
 
-// The group of a place: 0 to 4 for the layers in drawing order, 5 for the
-// codes without a name.
-std::size_t diff_group(std::uint32_t place);
+struct OrderedKey {
+    std::uint16_t code;
+    std::uint8_t group;
+};
+
+// Every named key code once, in that order, with its layer's group; the
+// codes that are not among them follow, by code, in unnamed_group.
+std::span<const OrderedKey> named_keys_in_order();
 
 // A group's heading: the drawing's title of its layer ("Keys", "ESC pressed
 // first" ...), or "Codes without a name".
