@@ -825,6 +825,29 @@ TEST(DriverDiff, TroubleIsStatusTwo) {
     }
 }
 
+// A comparison of many chunks whose second write fails: standard output
+// holds the first chunk and nothing after it, and the run says so with 2.
+TEST(DriverDiff, WriteThatFailsMidwayCutsTheText) {
+    std::vector<std::vector<std::uint8_t>> many;
+    for (unsigned code = 0; code < 2000; ++code) {
+        many.push_back(record_bytes(0x7000 + code, 1300, 0, 1));
+    }
+    FakePlatform whole;
+    whole.files["old.kmp"] = file_of(many);
+    whole.files["new.kmp"] = file_of({});
+    ASSERT_EQ(run(whole, {"--diff", "old.kmp", "new.kmp"}), diff_command::differ);
+    ASSERT_GE(whole.out_sizes.size(), 3u);
+
+    FakePlatform cut;
+    cut.files = whole.files;
+    cut.out_error = 28;
+    cut.out_fails_from_write = 2;
+    EXPECT_EQ(run(cut, {"--diff", "old.kmp", "new.kmp"}), diff_command::trouble);
+    EXPECT_EQ(cut.out, whole.out.substr(0, whole.out_sizes[0]));
+    EXPECT_FALSE(cut.out_used_after_failure);
+    EXPECT_EQ(cut.err, "bindlist : cannot write output (28)\n");
+}
+
 // Paths that begin with a dash follow --; a path on a terminal shows no
 // control character, and in a file every byte.
 TEST(DriverDiff, PathsAsTheReportShowsThem) {
