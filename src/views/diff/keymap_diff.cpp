@@ -17,9 +17,13 @@
 namespace bindlist {
 namespace {
 
-using RecordIndex = std::uint16_t;
-constexpr RecordIndex no_record = std::numeric_limits<RecordIndex>::max();
-static_assert(std::numeric_limits<std::int16_t>::max() < no_record, "every record's index fits, beside the mark");
+// A record's index in its file, and in its top bit whether more records of
+// its code follow it. No file holds more than 32,767 records, so index
+// 32,767 and above is free for the mark of none.
+using RecordLink = std::uint16_t;
+constexpr RecordLink more_follow = 0x8000;
+constexpr RecordLink no_record = 0xFFFF;
+static_assert(std::numeric_limits<std::int16_t>::max() < more_follow, "every record's index fits beside the bit");
 
 constexpr std::size_t key_code_count = std::size_t{1} << 16;
 
@@ -28,28 +32,37 @@ std::uint16_t key_code_at(const std::uint8_t* record) {
 }
 
 // One file's records by key code: for each code its first record, and for
-// each record the next of its code, so that a code's records are found in
-// file order without sorting the file.
+// each record that more of its code follow, the next, so that a code's
+// records are found in file order without sorting the file. Most codes have
+// one record, and finding it takes no second look.
 struct RecordsByCode {
     std::span<const std::uint8_t> body;
-    std::vector<RecordIndex> first = std::vector<RecordIndex>(key_code_count, no_record);
-    std::vector<RecordIndex> next;
+    std::vector<RecordLink> first = std::vector<RecordLink>(key_code_count, no_record);
+    // Written only for the records that more follow, and read only there.
+    std::unique_ptr<RecordLink[]> next;
 
-    explicit RecordsByCode(const BindingRecords& records) : body(records.bytes()), next(records.size()) {
+    explicit RecordsByCode(const BindingRecords& records)
+        : body(records.bytes()), next(new RecordLink[records.size()]) {
         // Last record first, so that each code's chain runs in file order.
         for (std::size_t i = records.size(); i-- > 0;) {
-            RecordIndex& head = first[key_code_at(record(static_cast<RecordIndex>(i)))];
-            next[i] = head;
-            head = static_cast<RecordIndex>(i);
+            RecordLink& head = first[key_code_at(record(i))];
+            if (head != no_record) {
+                next[i] = head;
+                head = static_cast<RecordLink>(i | more_follow);
+            } else {
+                head = static_cast<RecordLink>(i);
+            }
         }
     }
-    const std::uint8_t* record(RecordIndex i) const { return body.data() + std::size_t{i} * record_size; }
+    const std::uint8_t* record(std::size_t i) const { return body.data() + i * record_size; }
 
     // The code's records, in file order, into `list`, which has room for all.
     void gather(std::uint16_t key_code, std::vector<const std::uint8_t*>& list) const {
         list.clear();
-        for (RecordIndex i = first[key_code]; i != no_record; i = next[i]) {
+        for (RecordLink link = first[key_code]; link != no_record;) {
+            const std::size_t i = link & (more_follow - 1u);
             list.push_back(record(i));
+            link = (link & more_follow) != 0 ? next[i] : no_record;
         }
     }
 };
