@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -10,6 +11,7 @@
 #include "keymap/keymap_file.hpp"
 #include "run/command_line.hpp"
 #include "run/diff_command.hpp"
+#include "run/keymap_input.hpp"
 #include "run/usage_text.hpp"
 #include "run/version.hpp"
 #include "run/view_table.hpp"
@@ -34,6 +36,9 @@ constexpr auto banner_chars = [] {
 constexpr std::string_view banner(banner_chars.data(), banner_chars.size());
 constexpr std::string_view banner_line = banner.substr(0, banner.size() - 1);
 
+// Whatever the run was allocating when memory ran out.
+constexpr std::string_view insufficient_memory = "Insufficient memory\n";
+
 // After the banner's line, for --version.
 constexpr std::string_view licence_line = "Distributed under the MIT License.\n";
 
@@ -53,6 +58,9 @@ public:
             note(platform_.write_out(text));
         }
     }
+    bool takes_whole_text_only() const override { return whole_text_only_; }
+    // For the view about to write: whether its text comes whole.
+    void take_whole_text_only(bool whole) { whole_text_only_ = whole; }
     void flush() {
         if (first_error_ == 0) {
             note(platform_.flush_out());
@@ -78,6 +86,7 @@ private:
     Platform& platform_;
     int first_error_ = 0;
     bool written_ = false;
+    bool whole_text_only_ = false;
 };
 
 class Run {
@@ -87,28 +96,34 @@ public:
     int dump(std::span<const char* const> args);
 
 private:
-    // A key-map file read whole and tested, or the one line that says why
-    // it could not be: `about_content` where the line is about what the
-    // file holds, which the report writes on standard output.
-    struct Loaded {
-        std::string failure;
+    // The run's answer to its command line; every allocation happens in
+    // here, none in what dump() does when one fails.
+    int answer(std::span<const char* const> args);
+
+    // The one line that says why a key-map file could not be read, empty
+    // where it was read whole and passed: `about_content` where the line is
+    // about what the file holds, which the report writes on standard output.
+    struct ReadFailure {
+        std::string line;
         bool about_content = false;
-        KeymapHeader header;
-        BindingRecords records{{}};
     };
-    Loaded load(const char* path);
+    ReadFailure failure_of(const KeymapInput& input, const char* path);
 
     // The report, or a view, of the key-map file at `path`.
     int show(View view, const char* path);
     // The comparison of two key-map files.
     int diff(const char* old_path, const char* new_path);
 
-    // An error line on standard output, after which the run ends. The line
-    // is the run's one message, whatever became of standard output.
+    // An error line on standard output, after which the run ends. Where
+    // standard output could not take it, the failed write is said on
+    // standard error, so that the run never fails without a word.
     int fail_on_out(std::string_view line) {
         out_.write(line);
         out_.flush();
         out_.close();
+        if (out_.first_error() != 0) {
+            say_write_failed();
+        }
         return 1;
     }
 
@@ -141,10 +156,23 @@ private:
         out_.flush();
         out_.close();
         if (out_.first_error() != 0) {
-            platform_.write_err("bindlist : cannot write output (" + std::to_string(out_.first_error()) + ")\n");
+            say_write_failed();
             return 1;
         }
         return 0;
+    }
+
+    // "bindlist : cannot write output (N)" with the first failed write's
+    // number, made without allocating, since it may follow the run's
+    // running out of memory.
+    void say_write_failed() {
+        constexpr std::string_view lead = "bindlist : cannot write output (";
+        std::array<char, lead.size() + 24> line{};
+        char* at = std::copy(lead.begin(), lead.end(), line.begin());
+        at = std::to_chars(at, line.end() - 2, out_.first_error()).ptr;
+        *at++ = ')';
+        *at++ = '\n';
+        platform_.write_err({line.data(), static_cast<std::size_t>(at - line.data())});
     }
 
     Platform& platform_;
@@ -152,6 +180,16 @@ private:
 };
 
 int Run::dump(std::span<const char* const> args) {
+    try {
+        return answer(args);
+    } catch (const std::bad_alloc&) {
+        // Whatever was being made is gone with the stack that held it; what
+        // stands on standard output is at most the banner.
+        return fail_on_err(insufficient_memory);
+    }
+}
+
+int Run::answer(std::span<const char* const> args) {
     const CommandLine command_line = parse_command_line(args);
     switch (command_line.request) {
         case Request::version:
@@ -182,39 +220,23 @@ int Run::dump(std::span<const char* const> args) {
     return show(command_line.view, command_line.path);
 }
 
-Run::Loaded Run::load(const char* path) {
-    Loaded loaded;
-    if (const int error = platform_.open_file(path); error != 0) {
-        loaded.failure = "bindlist : cannot open '" + shown_on_err(path) + "' (" + std::to_string(error) + ")\n";
-        return loaded;
+Run::ReadFailure Run::failure_of(const KeymapInput& input, const char* path) {
+    switch (input.problem) {
+        case InputProblem::cannot_open:
+            return {"bindlist : cannot open '" + shown_on_err(path) + "' (" + std::to_string(input.open_error) +
+                    ")\n"};
+        case InputProblem::invalid_header:
+            return {"Invalid file header\n", true};
+        case InputProblem::insufficient_memory:
+            return {std::string(insufficient_memory)};
+        case InputProblem::wrong_length:
+            return {"File is the wrong length (read " + std::to_string(input.body_read) + " bytes, expected " +
+                        std::to_string(body_length(input.header)) + ")\n",
+                    true};
+        case InputProblem::none:
+            break;
     }
-    const std::int64_t file_length = platform_.file_length();
-
-    std::array<std::uint8_t, header_size> header_bytes{};
-    const std::int64_t header_read = platform_.read_file(header_bytes.data(), header_bytes.size());
-    loaded.header = decode_header(header_bytes);
-    if (!check_header(header_read, loaded.header, file_length)) {
-        loaded.failure = "Invalid file header\n";
-        loaded.about_content = true;
-        return loaded;
-    }
-
-    const std::size_t body_size = body_length(loaded.header);
-    std::uint8_t* const body = platform_.allocate(body_size);
-    if (body == nullptr) {
-        loaded.failure = "Insufficient memory\n";
-        return loaded;
-    }
-    const std::int64_t body_read = platform_.read_file(body, body_size);
-    platform_.close_file();
-    if (body_read != static_cast<std::int64_t>(body_size)) {
-        loaded.failure = "File is the wrong length (read " + std::to_string(body_read) + " bytes, expected " +
-                         std::to_string(body_size) + ")\n";
-        loaded.about_content = true;
-        return loaded;
-    }
-    loaded.records = BindingRecords({body, body_size});
-    return loaded;
+    return {};
 }
 
 int Run::show(View view, const char* path) {
@@ -224,47 +246,56 @@ int Run::show(View view, const char* path) {
     } else {
         platform_.use_raw_line_ends();
     }
-    const Loaded loaded = load(path);
-    if (!loaded.failure.empty()) {
-        return loaded.about_content ? fail_on_content(view, loaded.failure) : fail_on_err(loaded.failure);
+    const KeymapInput input = read_keymap(platform_, path);
+    if (const ReadFailure failure = failure_of(input, path); !failure.line.empty()) {
+        return failure.about_content ? fail_on_content(view, failure.line) : fail_on_err(failure.line);
     }
+
+    // A view that runs out of memory has written nothing, the report nothing
+    // past its banner: each has allocated what it needs before its first
+    // chunk goes out, or holds its text until it is whole.
+    out_.take_whole_text_only(row.delivery == TextDelivery::when_whole);
+    const BindingRecords records(input.body);
     // The report's path line follows the terminal rule; a view's own
     // escaping keeps the path's control characters harmless.
     if (writes_banner(row) && platform_.out_is_terminal()) {
-        row.print(out_, terminal_safe(path), loaded.header, loaded.records);
+        row.print(out_, terminal_safe(path), input.header, records);
     } else {
-        row.print(out_, path, loaded.header, loaded.records);
+        row.print(out_, path, input.header, records);
     }
     return finish();
 }
 
 int Run::diff(const char* old_path, const char* new_path) {
-    // No banner, and the report's line ends: its text is the comparison
-    // alone, or nothing where no key differs.
-    const Loaded old_map = load(old_path);
-    if (!old_map.failure.empty()) {
-        return fail_on_err(old_map.failure, diff_command::trouble);
-    }
-    const Loaded new_map = load(new_path);
-    if (!new_map.failure.empty()) {
-        return fail_on_err(new_map.failure, diff_command::trouble);
-    }
-    // The paths follow the terminal rule, as the report's path line does.
-    const bool safe = platform_.out_is_terminal();
-    const std::string old_shown = safe ? terminal_safe(old_path) : std::string(old_path);
-    const std::string new_shown = safe ? terminal_safe(new_path) : std::string(new_path);
-    bool differs = false;
+    // Out of memory anywhere in the comparison is trouble like any other.
     try {
-        differs = print_diff(out_, {old_shown, old_map.header, old_map.records},
-                             {new_shown, new_map.header, new_map.records});
+        // No banner, and the report's line ends: its text is the comparison
+        // alone, or nothing where no key differs. Each file is read whole and
+        // closed before the next opens.
+        const KeymapInput old_map = read_keymap(platform_, old_path);
+        if (const ReadFailure failure = failure_of(old_map, old_path); !failure.line.empty()) {
+            return fail_on_err(failure.line, diff_command::trouble);
+        }
+        const KeymapInput new_map = read_keymap(platform_, new_path);
+        if (const ReadFailure failure = failure_of(new_map, new_path); !failure.line.empty()) {
+            return fail_on_err(failure.line, diff_command::trouble);
+        }
+        // The paths follow the terminal rule, as the report's path line does.
+        const bool safe = platform_.out_is_terminal();
+        const std::string old_shown = safe ? terminal_safe(old_path) : std::string(old_path);
+        const std::string new_shown = safe ? terminal_safe(new_path) : std::string(new_path);
+        // The comparison allocates all it needs before its first chunk goes
+        // out, so its text goes chunk by chunk.
+        out_.take_whole_text_only(false);
+        const bool differs = print_diff(out_, {old_shown, old_map.header, BindingRecords(old_map.body)},
+                                        {new_shown, new_map.header, BindingRecords(new_map.body)});
+        if (finish() != 0) {
+            return diff_command::trouble;
+        }
+        return differs ? diff_command::differ : diff_command::same;
     } catch (const std::bad_alloc&) {
-        // The comparison allocates before it writes, so nothing went out.
-        return fail_on_err("Insufficient memory\n", diff_command::trouble);
+        return fail_on_err(insufficient_memory, diff_command::trouble);
     }
-    if (finish() != 0) {
-        return diff_command::trouble;
-    }
-    return differs ? diff_command::differ : diff_command::same;
 }
 
 }  // namespace
