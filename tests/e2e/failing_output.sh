@@ -97,7 +97,12 @@ for view in "${views[@]}"; do
         check_cut "$view, write $k of ${#writes[@]} failing" "$scratch/whole" \
             'bindlist : cannot write output \(28\)' "$before"
     done
-    "${under_strace[@]}" -o /dev/null -e trace=close -e signal=none -e inject=close:error=EIO:when="$close_at" \
+    # Every close from two before that of standard output on fails: a
+    # sanitizer's runtime may close a file of its own more or less often
+    # from one run to the next, and the tool heeds no close but standard
+    # output's (the key-map file's is ignored).
+    "${under_strace[@]}" -o /dev/null -e trace=close -e signal=none \
+        -e inject=close:error=EIO:when="$((close_at > 2 ? close_at - 2 : 1))+" \
         "${run[@]}" "${args[@]}" >"$scratch/got" 2>"$scratch/err" </dev/null
     status=$?
     if [ "$status" != 1 ]; then
