@@ -58,9 +58,6 @@ public:
             note(platform_.write_out(text));
         }
     }
-    bool takes_whole_text_only() const override { return whole_text_only_; }
-    // For the view about to write: whether its text comes whole.
-    void take_whole_text_only(bool whole) { whole_text_only_ = whole; }
     void flush() {
         if (first_error_ == 0) {
             note(platform_.flush_out());
@@ -86,7 +83,6 @@ private:
     Platform& platform_;
     int first_error_ = 0;
     bool written_ = false;
-    bool whole_text_only_ = false;
 };
 
 class Run {
@@ -252,9 +248,8 @@ int Run::show(View view, const char* path) {
     }
 
     // A view that runs out of memory has written nothing, the report nothing
-    // past its banner: each has allocated what it needs before its first
-    // chunk goes out, or holds its text until it is whole.
-    out_.take_whole_text_only(row.delivery == TextDelivery::when_whole);
+    // past its banner: each allocates what it needs before its first chunk
+    // goes out.
     const BindingRecords records(input.body);
     // The report's path line follows the terminal rule; a view's own
     // escaping keeps the path's control characters harmless.
@@ -285,8 +280,7 @@ int Run::diff(const char* old_path, const char* new_path) {
         const std::string old_shown = safe ? terminal_safe(old_path) : std::string(old_path);
         const std::string new_shown = safe ? terminal_safe(new_path) : std::string(new_path);
         // The comparison allocates all it needs before its first chunk goes
-        // out, so its text goes chunk by chunk.
-        out_.take_whole_text_only(false);
+        // out, as every view does.
         const bool differs = print_diff(out_, {old_shown, old_map.header, BindingRecords(old_map.body)},
                                         {new_shown, new_map.header, BindingRecords(new_map.body)});
         if (finish() != 0) {
