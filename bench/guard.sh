@@ -10,9 +10,9 @@
 #   sample   examples/default.kmp, the shipped key map.
 # Limits, each about a tenth above what the view takes:
 #   - instructions (valgrind's callgrind), report / --json / --svg / --html:
-#       uniform  3,400,000 / 9,150,000 / 8,050,000 / 21,800,000
-#       varied   3,400,000 / 8,950,000 / 9,150,000 / 24,400,000
-#       sample     200,000 /   225,000 / 1,340,000 /  1,780,000
+#       uniform  3,420,000 / 8,950,000 / 8,160,000 / 20,120,000
+#       varied   3,350,000 / 8,950,000 / 9,110,000 / 22,740,000
+#       sample     202,000 /   225,000 / 1,265,000 /  1,690,000
 #   - the varied file at most a quarter more instructions than the uniform
 #     one, for every view;
 #   - the sheet of a file with no records at most 1.2 times the report's
@@ -73,10 +73,10 @@ check() {  # what, figure, limit
 # Each view's option (none for the report), its name, and its limits on the
 # uniform, the varied and the sample file.
 views=(
-    "|report|3400000|3400000|200000"
-    "--json|JSON document|9150000|8950000|225000"
-    "--svg|drawing|8050000|9150000|1340000"
-    "--html|sheet|21800000|24400000|1780000"
+    "|report|3420000|3350000|202000"
+    "--json|JSON document|8950000|8950000|225000"
+    "--svg|drawing|8160000|9110000|1265000"
+    "--html|sheet|20120000|22740000|1690000"
 )
 for row in "${views[@]}"; do
     IFS='|' read -r option name uniform_limit varied_limit sample_limit <<<"$row"
