@@ -4,11 +4,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "keymap/binding_flags.hpp"
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/command_name_table.hpp"
+#include "keymap/repeated_codes.hpp"
 #include "keymap/tables/key_name_table.hpp"
+#include "keymap/tables/key_parts.hpp"
 #include "views/fixed_format.hpp"
 #include "views/json/json_string.hpp"
 #include "views/text_buffer.hpp"
@@ -71,12 +74,16 @@ static_assert(worded_flag_bits == flag_words.size() - 1, "the worded bits are th
 constexpr std::string_view binding_lead = "    {\"key_code\": ";
 constexpr std::string_view before_key_code_hex = ", \"key_code_hex\": \"";
 constexpr std::string_view before_key_name = "\", \"key_name\": ";
+constexpr std::string_view before_prefix = ", \"prefix\": ";
+constexpr std::string_view before_modifiers = ", \"modifiers\": ";
+constexpr std::string_view before_key = ", \"key\": ";
 constexpr std::string_view before_reserved_hex = ", \"reserved_hex\": \"";
 constexpr std::string_view before_flags = "\", \"flags\": ";
 constexpr std::string_view before_flag_words = ", \"flag_words\": ";
 constexpr std::string_view before_command_id = ", \"command_id\": ";
 constexpr std::string_view before_command_name = ", \"command_name\": ";
 constexpr std::string_view before_on_menu = ", \"on_menu\": ";
+constexpr std::string_view before_repeat_of = ", \"repeat_of\": ";
 constexpr std::string_view binding_end = "}";
 constexpr std::string_view between_bindings = ",\n";
 constexpr std::string_view null_name = "null";
@@ -85,6 +92,15 @@ constexpr std::size_t quoted_room(std::size_t length) {
     return std::max(length + 2, null_name.size());
 }
 
+// The modifiers array by KeyModifiers, as the names say them.
+constexpr std::array<std::string_view, 4> modifier_arrays = {
+    "[]",
+    "[\"Shift\"]",
+    "[\"Ctrl\"]",
+    "[\"Shift\", \"Ctrl\"]",
+};
+constexpr std::size_t modifiers_room = std::max(modifier_arrays[3].size(), null_name.size());
+
 // The most one binding's line takes, with the separator before it.
 constexpr std::size_t binding_room_max = [] {
     std::size_t words = 0;
@@ -92,10 +108,12 @@ constexpr std::size_t binding_room_max = [] {
         words = std::max(words, each.size);
     }
     return between_bindings.size() + binding_lead.size() + 5 + before_key_code_hex.size() + 4 + before_key_name.size() +
-           quoted_room(key_name_max_length) + before_reserved_hex.size() + 2 * reserved_size + before_flags.size() + 3 +
+           quoted_room(key_name_max_length) + before_prefix.size() + quoted_room(key_name_max_length) +
+           before_modifiers.size() + modifiers_room + before_key.size() + quoted_room(key_name_max_length) +
+           before_reserved_hex.size() + 2 * reserved_size + before_flags.size() + 3 +
            before_flag_words.size() + words + before_command_id.size() + fixed_format::int16_text_max +
            before_command_name.size() + quoted_room(command_name_max_length) + before_on_menu.size() + 3 +
-           binding_end.size();
+           before_repeat_of.size() + 5 + binding_end.size();
 }();
 static_assert(binding_room_max <= TextBuffer::capacity);
 
@@ -110,13 +128,34 @@ char* put_name(char* at, std::size_t slot, std::string_view name) {
     return at;
 }
 
-char* put_binding(char* at, const BindingRecord& record) {
+// The key's parts by the name's, null each where the code has no name.
+char* put_key_parts(char* at, std::size_t key_slot) {
+    if (key_slot == 0) {
+        at = put(at, before_prefix);
+        at = put(at, null_name);
+        at = put(at, before_modifiers);
+        at = put(at, null_name);
+        at = put(at, before_key);
+        return put(at, null_name);
+    }
+    const KeyParts& parts = key_parts_table[key_slot - 1];
+    at = put(at, before_prefix);
+    at = put_name(at, parts.prefix.empty() ? 0 : key_slot, parts.prefix);
+    at = put(at, before_modifiers);
+    at = put(at, modifier_arrays[static_cast<std::size_t>(parts.modifiers)]);
+    at = put(at, before_key);
+    return put_name(at, key_slot, parts.key);
+}
+
+char* put_binding(char* at, const BindingRecord& record, std::optional<std::size_t> repeat_of) {
     at = put(at, binding_lead);
     at = put_unsigned(at, record.key_code);
     at = put(at, before_key_code_hex);
     at = put_hex4(at, record.key_code);
     at = put(at, before_key_name);
-    at = put_name(at, key_name_slot(record.key_code), key_name(record.key_code));
+    const std::size_t key_slot = key_name_slot(record.key_code);
+    at = put_name(at, key_slot, key_name(record.key_code));
+    at = put_key_parts(at, key_slot);
     at = put(at, before_reserved_hex);
     for (const std::uint8_t byte : record.reserved) {
         at = put_hex2(at, byte);
@@ -133,6 +172,8 @@ char* put_binding(char* at, const BindingRecord& record) {
     at = put_name(at, command_slot, command_slot == 0 ? std::string_view() : command_name(record.command_id));
     at = put(at, before_on_menu);
     at = put_unsigned(at, record.on_menu);
+    at = put(at, before_repeat_of);
+    at = repeat_of ? put_unsigned(at, static_cast<std::uint16_t>(*repeat_of)) : put(at, null_name);
     return put(at, binding_end);
 }
 
@@ -155,10 +196,12 @@ void print_json(TextSink& out, std::string_view path, const KeymapHeader& header
     decimal_field(buffer, "},\n  \"key_count\": ", header.key_count);
     buffer.text(",\n  \"bindings\": [");
     std::string_view separator = "\n";
+    RepeatedCodes repeated;
+    std::size_t number = 0;
     for (const BindingRecord record : records) {
         buffer.reserve(binding_room_max);
         char* at = put(buffer.cursor(), separator);
-        buffer.advance_to(put_binding(at, record));
+        buffer.advance_to(put_binding(at, record, repeated.offer(record.key_code, number++)));
         separator = between_bindings;
     }
     buffer.text(records.size() == 0 ? "]\n}\n" : "\n  ]\n}\n");

@@ -55,6 +55,16 @@ struct RecordPlace {
     Layer layer = Layer::keys;
     Key key = Key::esc;
     Slot slot = Slot::plain;
+    // For a repeat, the number of the earlier record that holds its key code
+    // first, counted from 0.
+    std::uint16_t first = 0;
+};
+
+// The later records that repeat the key code of a shown binding: how many,
+// and the number of the first of them, counted from 0.
+struct PlaceRepeats {
+    std::uint16_t count = 0;
+    std::uint16_t first = 0;
 };
 
 // A layer that shows at least one binding, with its keyboards that do, in
@@ -79,6 +89,7 @@ struct KeymapPlan {
     // The record that each place shows, by place_number(); for the figures.
     std::vector<BindingRecord> at_place = std::vector<BindingRecord>(place_count);
     std::vector<bool> place_used = std::vector<bool>(place_count);
+    std::vector<PlaceRepeats> repeats_at_place = std::vector<PlaceRepeats>(place_count);
 
     bool layer_drawn(Layer layer) const;
     bool keyboard_drawn(KeyboardId keyboard) const;

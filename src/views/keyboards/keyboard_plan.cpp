@@ -1,8 +1,8 @@
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <string_view>
 
+#include "keymap/repeated_codes.hpp"
 #include "views/keyboards/key_placement.hpp"
 #include "views/keyboards/key_placement_lookup.hpp"
 #include "views/keyboards/keyboard_figure.hpp"
@@ -105,14 +105,21 @@ bool KeymapPlan::keyboard_drawn(KeyboardId keyboard) const {
 KeymapPlan plan_keymap(const BindingRecords& records) {
     KeymapPlan plan;
     plan.records.reserve(records.size());
-    std::bitset<65536> seen;
+    RepeatedCodes repeated;
     std::array<std::array<bool, slot_count>, layer_count> shows{};
     for (const BindingRecord record : records) {
         RecordPlace place;
-        if (seen.test(record.key_code)) {
+        if (const auto first = repeated.offer(record.key_code, plan.records.size())) {
             place.why = Unshown::repeat;
+            place.first = static_cast<std::uint16_t>(*first);
+            const RecordPlace& held = plan.records[*first];
+            if (held.why == Unshown::shown) {
+                PlaceRepeats& repeats = plan.repeats_at_place[place_number(held.layer, held.key, held.slot)];
+                if (repeats.count++ == 0) {
+                    repeats.first = static_cast<std::uint16_t>(plan.records.size());
+                }
+            }
         } else {
-            seen.set(record.key_code);
             const auto placement = placement_of(record.key_code);
             if (!placement) {
                 place.why = Unshown::unnamed_code;
