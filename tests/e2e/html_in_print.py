@@ -20,7 +20,8 @@ copy of the document). From each PDF, read with pdftotext -bbox
   - every page that shows rows of the index, of the table of every binding
     or of the list of records no keyboard shows repeats that table's head;
   - every command name and key name of the index and the tables stands
-    whole on one line of the printed text.
+    whole on one line of the printed text;
+  - no word asks the reader to point at or hover over anything.
 
 The document as it is, without a paper rule, prints landscape too.
 Prints the page count and the smallest size of every PDF.
@@ -162,6 +163,12 @@ def check_pdf(label, path, paper, document, ratio, failures):
         foot = " ".join(w[4] for w in words if w[1] > page_height - 36)
         if f"Page {number} of {len(pages)}" not in foot:
             failures.append(f"{where}: its foot does not say \"Page {number} of {len(pages)}\": {foot[:80]!r}")
+
+    # Paper cannot be pointed at: no word of the print asks for it.
+    for number, (_, _, words) in enumerate(pages, 1):
+        for word in words:
+            if re.match(r"(point|hover)", word[4], re.I):
+                failures.append(f"{label}, page {number}: \"{word[4]}\": paper is told to point or hover")
 
     # Every keyboard on one page, inside it, its title once.
     # The pages' words without their margins' (the file's name, the page's

@@ -29,8 +29,8 @@ char* put_flag_words(char* at, std::uint8_t flags) {
 }
 
 // The most a row takes: its markup around the longest names, each escaped,
-// the widest numbers and every flag word.
-constexpr std::size_t row_room = 160 + 2 * NameText::room + flags_text_length + 3 * NumberText::room;
+// the widest numbers, every flag word and a repeat's note.
+constexpr std::size_t row_room = 200 + 2 * NameText::room + flags_text_length + 5 * NumberText::room;
 
 // A row, its end tags left out, as HTML allows: a sheet has up to 32,767 of
 // them.
@@ -69,15 +69,22 @@ char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, c
     at = put(at, "<td>");
     at = put_padded(at, flag_words.of(record.flags));
     if (record.command_id == 0) {
-        return put(at, "<td><td><td>\n");
+        at = put(at, "<td><td><td>");
+    } else {
+        const bool on_menu = record.on_menu != 0;
+        at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
+        const CommandTexts::Texts& texts = command.of(record.command_id);
+        at = put_padded(at, *texts.name);
+        at = put(at, "<td>");
+        at = put_padded(at, texts.id);
+        at = put(at, on_menu ? "<td>on menu" : "<td>");
     }
-    const bool on_menu = record.on_menu != 0;
-    at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
-    const CommandTexts::Texts& texts = command.of(record.command_id);
-    at = put_padded(at, *texts.name);
-    at = put(at, "<td>");
-    at = put_padded(at, texts.id);
-    return put(at, on_menu ? "<td>on menu\n" : "<td>\n");
+    if (place.why == Unshown::repeat) {
+        // The keyboards show the earlier record of the code, not this one.
+        at = put(at, record.command_id != 0 && record.on_menu != 0 ? "<br>repeat of " : "repeat of ");
+        at = put_record_link(at, std::size_t{place.first} + 1);
+    }
+    return put(at, "\n");
 }
 
 }  // namespace

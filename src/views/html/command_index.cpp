@@ -61,8 +61,9 @@ std::vector<std::size_t> slots_in_name_order() {
 }
 
 // One key of an entry: its name, a code that has no name beside it, in a
-// link to where the key is shown.
-constexpr std::size_t key_link_room = 40 + 2 * NameText::room + NumberText::room + 8;
+// link to where the key is shown; for a repeat, after the link, the earlier
+// record that holds the key code, linked to its row of the table.
+constexpr std::size_t key_link_room = 90 + 2 * NameText::room + 3 * NumberText::room + 8;
 
 char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
     using fixed_format::put;
@@ -81,7 +82,13 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
         at = fixed_format::put_hex4(at, key_code);
         *at++ = ')';
     }
-    return put(at, "</a>");
+    at = put(at, "</a>");
+    if (place.why == Unshown::repeat) {
+        at = put(at, " (repeat of record ");
+        at = put_record_link(at, std::size_t{place.first} + 1);
+        *at++ = ')';
+    }
+    return at;
 }
 
 constexpr std::uint32_t on_menu_bit = 0x80000000u;
@@ -146,7 +153,8 @@ void write_command_index(HtmlWriter& html, const BindingRecords& records, const 
         return;
     }
     html << "<p>Every command that the file binds, by name, with its id and every key that runs it. A command on "
-            "the editor's menu is in bold and says \xE2\x80\x9Con menu\xE2\x80\x9D.</p>\n"
+            "the editor's menu is in bold and says \xE2\x80\x9Con menu\xE2\x80\x9D. A key whose code an earlier "
+            "record holds is a repeat: the keyboards show that record, which the entry names.</p>\n"
             "<div class=\"index\">\n<table>\n<thead><tr><th>Command (id), on menu: keys</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
     for (const std::int16_t id : index.ids) {

@@ -12,8 +12,9 @@ constexpr std::string_view marks_key =
     "press first. On a key, <b>M</b> marks a command on the editor's menu (bold, on a tinted key), <b>N</b> "
     "NOREMAP, <b>A</b> ALTERED, <b>U</b> ALWAYSUSE and <b>+</b> flag bits that have no word; a dashed key has "
     "nothing bound. A prefix key (ESC, Ctrl-B, Ctrl-F, Ctrl-X) is pressed and let go first, and leads to the "
-    "keyboards of its layer. Point at a key to see its name and code, and the command's name, id and "
-    "flags.</p>\n";
+    "keyboards of its layer. <span class=\"screen\">Point at a key to see its name and code, and the command's "
+    "name, id and flags.</span><span class=\"paper\">The table of every binding gives each key's name and code, "
+    "and the command's name, id and flags.</span></p>\n";
 
 // The prefix that the paper's copies put before their ids, which the
 // screen's figures hold already.

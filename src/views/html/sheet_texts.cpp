@@ -9,6 +9,7 @@
 #include "keymap/tables/key_name_table.hpp"
 #include "text/xml_text.hpp"
 #include "views/fixed_format.hpp"
+#include "views/html/html_numbers.hpp"
 
 namespace bindlist {
 namespace {
@@ -63,6 +64,16 @@ const NameText& key_name_text(std::uint16_t key_code) {
 const NameText& command_name_text(std::int16_t command_id) {
     static const std::vector<NameText> texts = texts_by_slot(command_name_table);
     return texts[command_name_slot(command_id)];
+}
+
+char* put_record_link(char* at, std::size_t number) {
+    at = fixed_format::put(at, "<a href=\"#b");
+    char* const digits = at;
+    at = put_count(at, number);
+    const std::string_view text(digits, static_cast<std::size_t>(at - digits));
+    at = fixed_format::put(at, "\">");
+    at = fixed_format::put(at, text);
+    return fixed_format::put(at, "</a>");
 }
 
 const NumberText& RecordNumberText::next() {

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/table_rows.hpp"
@@ -20,19 +19,13 @@ using fixed_format::put;
 
 constexpr std::size_t row_room = 220 + 2 * NameText::room + 6 * NumberText::room;
 
-char* put_record_link(char* at, const NumberText& number) {
+// A link to the record's own row of the table, its number as the text.
+char* put_own_record_link(char* at, const NumberText& number) {
     at = put(at, "<a href=\"#b");
     at = put_padded(at, number);
     at = put(at, "\">");
     at = put_padded(at, number);
     return put(at, "</a>");
-}
-
-// A record's number that is not the one at hand: a repeat's first record.
-NumberText number_text(std::size_t number) {
-    NumberText text;
-    text.size = static_cast<std::size_t>(put_count(text.chars.data(), number) - text.chars.data());
-    return text;
 }
 
 // Why a record is listed, by `Unshown`, as blocks that a row copies whole.
@@ -52,12 +45,13 @@ const ReasonText& reason_text(Unshown why) {
 }
 
 // A row, its end tags left out, as HTML allows.
-char* put_row(char* at, const BindingRecord& record, const NumberText& number, Unshown why, const NumberText& first,
+char* put_row(char* at, const BindingRecord& record, const NumberText& number, const RecordPlace& place,
               CommandTexts& command) {
+    const Unshown why = place.why;
     at = put(at, "<tr id=\"u");
     at = put_padded(at, number);
     at = put(at, "\"><td>");
-    at = put_record_link(at, number);
+    at = put_own_record_link(at, number);
     at = put(at, "<td class=\"k\">");
     at = put_padded(at, placed_key_name_text(record.key_code, why));
     at = put(at, "<td>");
@@ -76,7 +70,7 @@ char* put_row(char* at, const BindingRecord& record, const NumberText& number, U
     at = put_padded(at, reason_text(why));
     if (why == Unshown::repeat) {
         at = put(at, " of ");
-        at = put_record_link(at, first);
+        at = put_record_link(at, std::size_t{place.first} + 1);
     }
     return put(at, "\n");
 }
@@ -93,36 +87,22 @@ void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const K
     html.count(plan.unshown_count) << (plan.unshown_count == 1 ? " record" : " records")
                                    << " that no keyboard shows, in file order, each with why: ";
     for (const Unshown why : {Unshown::unnamed_code, Unshown::no_command, Unshown::repeat}) {
-        html << "<b>" << unshown_reason(why) << "</b>, " << unshown_explanation(why)
-             << (why == Unshown::repeat ? " (that record is named).</p>\n" : "; ");
+        html << "<b>" << unshown_reason(why) << (why == Unshown::repeat ? repeat_reason_tail : "") << "</b>, "
+             << unshown_explanation(why)
+             << (why == Unshown::repeat ? ".</p>\n" : "; ");
     }
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Command</th>"
             "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
-    // The record, counted from 1, that holds each key code first: kept only
-    // where a repeat names it, which spares a file without one the 128 KiB.
-    const bool any_repeat = std::any_of(plan.records.begin(), plan.records.end(),
-                                        [](const RecordPlace& place) { return place.why == Unshown::repeat; });
-    std::vector<std::uint16_t> first_of_code(any_repeat ? 65536 : 0);
     CommandTexts command;
     RecordNumberText number_at_hand;
     std::size_t number = 0;
     for (const BindingRecord record : records) {
-        const Unshown why = plan.records[number++].why;
+        const RecordPlace& place = plan.records[number++];
         const NumberText& text = number_at_hand.next();
-        NumberText first_text;
-        if (any_repeat) {
-            std::uint16_t& first = first_of_code[record.key_code];
-            if (first == 0) {
-                first = static_cast<std::uint16_t>(number);
-            }
-            if (why == Unshown::repeat) {
-                first_text = number_text(first);
-            }
-        }
-        if (why != Unshown::shown) {
+        if (place.why != Unshown::shown) {
             out.reserve(row_room);
-            out.advance_to(put_row(out.cursor(), record, text, why, first_text, command));
+            out.advance_to(put_row(out.cursor(), record, text, place, command));
         }
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";

@@ -117,10 +117,13 @@ std::string_view keyboard_title(KeyboardId keyboard);
 std::string_view keyboard_note(KeyboardId keyboard);
 
 // The list's word for why a record is on no keyboard: "unnamed",
-// "no command", "repeat"; empty for `shown`.
+// "no command", "repeat"; empty for `shown`. A list writes a repeat as
+// "repeat of N", N the number of the earlier record, counted from 1.
 std::string_view unshown_reason(Unshown why);
-// The same in a sentence, for a key to the list.
+// The same in a sentence, for a key to the list; the repeat's speaks of N.
 std::string_view unshown_explanation(Unshown why);
+// What a key to the list puts after the reason: " of N" for a repeat.
+inline constexpr std::string_view repeat_reason_tail = " of N";
 
 // The element id of a shown binding inside a figure, after the figure's id
 // prefix: "key-" and the key code in 4 upper-case hex digits ("key-1058").

@@ -36,7 +36,7 @@ constexpr int line_font = 11;
 constexpr std::size_t key_field = 16;
 constexpr std::size_t command_field = 21;
 constexpr std::size_t id_field = 8;  // "(-32768)"
-constexpr std::size_t reason_field = 10;
+constexpr std::size_t reason_field = 15;  // "repeat of 32767"
 constexpr std::size_t longest_command_name() {
     std::size_t longest = unknown_name.size();
     for (const CommandNameRow& row : command_name_table) {
@@ -117,7 +117,7 @@ LineStart line_start(std::int64_t x) {
 }
 
 // The part of a line from the command on: its name and id, the marks and
-// the reason. It rests on the record's command, flags, menu bit and reason
+// the reason, a repeat's earlier record left to the line. It rests on the record's command, flags, menu bit and reason
 // alone, which most records of a large file share with the record before
 // them, so it is made once and copied whole while they repeat.
 constexpr std::size_t tail_room =
@@ -156,7 +156,6 @@ private:
         at = pad_to(put(at, marks.view()), marks.size, marks_max);
         at = put(at, "  ");
         at = put(at, unshown_reason(why));
-        at = put(at, "</text>\n");
         size_ = static_cast<std::size_t>(at - chars_.data());
         made_ = true;
         command_id_ = record.command_id;
@@ -175,11 +174,12 @@ private:
 };
 
 // A line's start up to the tail, then the tail, within its room.
-static_assert(40 + number_room + 17 + 4 + 2 + xml_name_room(key_name_max_length) + key_field + 9 + tail_room <=
+static_assert(40 + number_room + 17 + 4 + 2 + xml_name_room(key_name_max_length) + key_field + 9 + tail_room + 4 +
+                  number_room + 8 <=
               line_room);
 
-char* put_line(char* at, const BindingRecord& record, Unshown why, const LineStart& start, std::string_view y,
-               LineTail& tail) {
+char* put_line(char* at, const BindingRecord& record, Unshown why, std::size_t first, const LineStart& start,
+               std::string_view y, LineTail& tail) {
     using fixed_format::put;
     at = put(at, {start.chars.data(), start.size});
     at = put(at, y);
@@ -198,7 +198,12 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, const LineSta
     at = put(at, " (");
     std::memcpy(at, code, 4);
     at = put(at + 4, ")  ");
-    return tail.put(at, record, why);
+    at = tail.put(at, record, why);
+    if (why == Unshown::repeat) {
+        at = put(at, " of ");
+        at = put_number(at, static_cast<std::int64_t>(first) + 1);
+    }
+    return put(at, "</text>\n");
 }
 
 }  // namespace
@@ -225,7 +230,8 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
     svg.number(top + title_height + 14) << "\">";
     bool first = true;
     for (const Unshown why : {Unshown::unnamed_code, Unshown::no_command, Unshown::repeat}) {
-        svg << (first ? "" : "     ") << unshown_reason(why) << ": " << unshown_explanation(why);
+        svg << (first ? "" : "     ") << unshown_reason(why) << (why == Unshown::repeat ? repeat_reason_tail : "")
+            << ": " << unshown_explanation(why);
         first = false;
     }
     svg << "</text>\n";
@@ -256,7 +262,8 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
     LineTail tail;
     auto place = plan.records.begin();
     for (const BindingRecord record : records) {
-        const Unshown why = (place++)->why;
+        const RecordPlace& at = *place++;
+        const Unshown why = at.why;
         if (why == Unshown::shown) {
             continue;
         }
@@ -265,7 +272,7 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
             y = CountedNumber(first_baseline);
         }
         out.reserve(line_room);
-        out.advance_to(put_line(out.cursor(), record, why, starts[column], y.view(), tail));
+        out.advance_to(put_line(out.cursor(), record, why, at.first, starts[column], y.view(), tail));
         y.add(line_pitch);
         ++listed;
     }

@@ -104,8 +104,8 @@ TEST(HtmlSheet, IndexLinksEachKeyToItsKeyboardOrToWhyNoKeyboardShowsIt) {
         entry.substr(0, entry.find('\n')),
         "<tr><td><span class=\"c\">FileSave</span> (2100): "
         "<a class=\"k\" href=\"#keyboard-ctrl-x-plain\">Ctrl-X S</a>, <a class=\"k\" href=\"#u2\">Unknown (0000)</a>, "
-        "<a class=\"k\" href=\"#u3\">Ctrl-X S</a>, <a class=\"k\" href=\"#keyboard-esc-shift\">ESC &lt;</a>"
-        "");
+        "<a class=\"k\" href=\"#u3\">Ctrl-X S</a> (repeat of record <a href=\"#b1\">1</a>), "
+        "<a class=\"k\" href=\"#keyboard-esc-shift\">ESC &lt;</a>");
     // Each keyboard that the index links to is in the document under that
     // id, and so is each prefix key's layer.
     EXPECT_NE(html.find("<svg class=\"keyboard\" id=\"keyboard-ctrl-x-plain\""), std::string::npos);
