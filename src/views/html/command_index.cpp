@@ -77,7 +77,8 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
     }
     at = put(at, "\">");
     at = put_padded(at, placed_key_name_text(key_code, place.why));
-    if (place.why == Unshown::unnamed_code) {
+    // A code without a name says which it is; a repeat's may have none too.
+    if (place.why == Unshown::unnamed_code || (place.why == Unshown::repeat && key_name_slot(key_code) == 0)) {
         at = put(at, " (");
         at = fixed_format::put_hex4(at, key_code);
         *at++ = ')';
