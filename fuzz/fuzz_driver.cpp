@@ -65,7 +65,7 @@ void run_one_view(const bindlist::ViewRow& row, const std::uint8_t* data, std::s
         // Every write fails after the report's banner; a view's from its
         // first.
         platform.out_error = 28;
-        platform.out_fails_from_write = row.banner ? 2 : 1;
+        platform.out_fails_from_write = writes_banner(row) ? 2 : 1;
     }
     if (output_fails_once) {
         // The second write fails, and the system would take the ones after.
@@ -83,7 +83,7 @@ void run_one_view(const bindlist::ViewRow& row, const std::uint8_t* data, std::s
     args.push_back("fuzz.kmp");
     const int status = run_bindlist(platform, args);
 
-    const std::string_view banner = row.banner ? "XOL bindlist utility 1.00.000\n\n" : "";
+    const std::string_view banner = writes_banner(row) ? "XOL bindlist utility 1.00.000\n\n" : "";
     require(platform.read_requests <= 2);
     require(platform.allocations.size() <= 1);
     std::vector<std::string> reads;
@@ -149,7 +149,7 @@ void run_one_view(const bindlist::ViewRow& row, const std::uint8_t* data, std::s
         // left is on standard error, or was lost with the rest of standard
         // output.
         require(status == 1 && err_lines <= 1 && platform.out == banner);
-    } else if (row.banner) {
+    } else if (writes_banner(row)) {
         // Exactly one error line: on standard error, or after the banner on
         // standard output, never both.
         require(status == 1 && platform.out.starts_with(banner));

@@ -11,10 +11,13 @@ using FlagColumn = std::array<char, flags_text_length>;
 constexpr FlagColumn make_column(unsigned flags) {
     FlagColumn column{};
     std::size_t at = 0;
-    for (const FlagSlot& slot : flag_slots) {
-        const bool set = (flags & slot.mask) != 0;
-        for (char c : slot.word) {
+    for (const WordedFlag& flag : worded_flags) {
+        const bool set = (flags & flag.mask) != 0;
+        for (char c : flag.word) {
             column[at++] = set ? c : ' ';
+        }
+        for (std::size_t gap = 0; gap < flag_field_gap; ++gap) {
+            column[at++] = ' ';
         }
     }
     return column;

@@ -109,7 +109,7 @@ private:
     // output with the report, on standard error with a view, whose standard
     // output holds the whole document or nothing.
     int fail_on_content(View view, std::string_view line) {
-        return view_row(view).banner ? fail_on_out(line) : fail_on_err(line);
+        return writes_banner(view_row(view)) ? fail_on_out(line) : fail_on_err(line);
     }
 
     // A command-line argument in a message on standard error. A terminal
@@ -149,7 +149,7 @@ int Run::dump(std::span<const char* const> args) {
             return finish();
         case Request::usage:
             // A view writes no banner, even to say how it is asked for.
-            if (view_row(command_line.view).banner) {
+            if (writes_banner(view_row(command_line.view))) {
                 out_.write(banner);
             }
             return fail_on_err(usage_line);
@@ -164,7 +164,7 @@ int Run::dump(std::span<const char* const> args) {
 
 int Run::show(View view, const char* path) {
     const ViewRow& row = view_row(view);
-    if (row.banner) {
+    if (writes_banner(row)) {
         out_.write(banner);
     } else {
         platform_.use_raw_line_ends();
@@ -196,7 +196,7 @@ int Run::show(View view, const char* path) {
     const BindingRecords records({body, body_size});
     // The report's path line follows the terminal rule; a view's own
     // escaping keeps the path's control characters harmless.
-    if (row.banner && platform_.out_is_terminal()) {
+    if (writes_banner(row) && platform_.out_is_terminal()) {
         row.print(out_, terminal_safe(path), header, records);
     } else {
         row.print(out_, path, header, records);

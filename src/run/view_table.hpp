@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "keymap/keymap_file.hpp"
@@ -21,6 +22,19 @@ enum class View : std::size_t { report, json, svg, html };
 using Printer = void (*)(TextSink& out, std::string_view path, const KeymapHeader& header,
                          const BindingRecords& records);
 
+// What a view writes, which decides the run around it.
+enum class OutputKind : std::uint8_t {
+    // The report's way: the banner first (before the usage line too), the
+    // messages about the file's content after it on standard output, the
+    // system's line ends, and the path shown by the terminal rule where
+    // standard output is a terminal.
+    report_after_banner,
+    // One document with LF line ends and the path escaped its own way; every
+    // message goes to standard error, so that standard output holds the
+    // whole document or nothing.
+    whole_document,
+};
+
 // One view: the command line, the driver's dispatch, the usage line and the
 // help text are all made from these rows.
 struct ViewRow {
@@ -34,31 +48,29 @@ struct ViewRow {
     // Its description in --help, beside "bindlist OPTION keymapfile"; each
     // '\n' starts a line of its own under the first.
     std::string_view help;
-    // The report's way: the banner first, the messages about the file's
-    // content after it on standard output, the system's line ends, and the
-    // path shown by the terminal rule where standard output is a terminal.
-    // A view without it writes one document with LF line ends, escapes the
-    // path its own way, and sends every message to standard error, so that
-    // standard output holds the whole document or nothing.
-    bool banner;
+    OutputKind output;
 };
 
+constexpr bool writes_banner(const ViewRow& row) {
+    return row.output == OutputKind::report_after_banner;
+}
+
 inline constexpr std::array view_table{
-    ViewRow{View::report, "", "report", print_report, "the report, after the banner", true},
+    ViewRow{View::report, "", "report", print_report, "the report, after the banner", OutputKind::report_after_banner},
     ViewRow{View::json, "--json", "JSON document", print_json,
             "one JSON document (schema 1) for programs,\n"
             "without the banner; errors on standard error",
-            false},
+            OutputKind::whole_document},
     ViewRow{View::svg, "--svg", "drawing", print_svg,
             "one SVG document for a browser, read at\n"
             "its own size: a US keyboard for each layer\n"
             "and modifier; errors on standard error",
-            false},
+            OutputKind::whole_document},
     ViewRow{View::html, "--html", "sheet", print_html,
             "one HTML page to read, search and print: the\n"
             "keyboards, an index of the commands and every\n"
             "binding; errors on standard error",
-            false},
+            OutputKind::whole_document},
 };
 
 constexpr bool rows_in_view_order() {

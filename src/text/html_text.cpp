@@ -53,19 +53,16 @@ template <typename Escape>
 std::string converted(std::string_view bytes, Escape escape) {
     std::string text;
     text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const auto decoded = decode_well_formed_utf8(bytes);
-        const std::size_t length = decoded ? decoded->length : 1;
-        if (!decoded || !allowed_in_html(decoded->code)) {
+    for_each_utf8_step(bytes, [&text, escape](const Utf8Step& step) {
+        if (!step.character || !allowed_in_html(step.character->code)) {
             text += replacement_character;
-        } else if (const std::string_view escaped = length == 1 ? escape(bytes[0]) : std::string_view();
+        } else if (const std::string_view escaped = step.bytes.size() == 1 ? escape(step.bytes[0]) : std::string_view();
                    !escaped.empty()) {
             text += escaped;
         } else {
-            text.append(bytes.substr(0, length));
+            text += step.bytes;
         }
-        bytes.remove_prefix(length);
-    }
+    });
     return text;
 }
 

@@ -7,20 +7,13 @@ namespace bindlist {
 std::string terminal_safe(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
-    while (!text.empty()) {
-        const auto character = decode_well_formed_utf8(text);
-        if (!character) {
-            shown += '?';
-            text.remove_prefix(1);
-            continue;
-        }
-        if (is_control_character(character->code)) {
+    for_each_utf8_step(text, [&shown](const Utf8Step& step) {
+        if (!step.character || is_control_character(step.character->code)) {
             shown += '?';
         } else {
-            shown.append(text.substr(0, character->length));
+            shown += step.bytes;
         }
-        text.remove_prefix(character->length);
-    }
+    });
     return shown;
 }
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-// UTF-8 as the tool reads it, for the texts it writes (a terminal's, JSON's
-// and XML's) and the conversions to and from UTF-16.
+// UTF-8 as the tool reads it, for the texts it writes (a terminal's, JSON's,
+// XML's and HTML's) and the conversions to and from UTF-16.
 namespace bindlist {
 
 // A C0 control character, DEL or a C1 control: what a terminal acts on
@@ -67,6 +67,30 @@ inline std::optional<DecodedCharacter> decode_well_formed_utf8(std::string_view 
         return std::nullopt;
     }
     return character;
+}
+
+// One step of a walk through bytes read as well-formed UTF-8: the character
+// at the front and its bytes, or, where the front byte starts no
+// well-formed character, nothing and that byte alone.
+struct Utf8Step {
+    std::optional<DecodedCharacter> character;
+    std::string_view bytes;
+};
+
+inline Utf8Step utf8_step(std::string_view text) {
+    const std::optional<DecodedCharacter> character = decode_well_formed_utf8(text);
+    return {character, text.substr(0, character ? character->length : 1)};
+}
+
+// Calls `each` with every step from the front of `text` to its end: how the
+// escapers read the texts they write out.
+template <typename Each>
+void for_each_utf8_step(std::string_view text, Each each) {
+    while (!text.empty()) {
+        const Utf8Step step = utf8_step(text);
+        each(step);
+        text.remove_prefix(step.bytes.size());
+    }
 }
 
 }  // namespace bindlist

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <optional>
 #include <string>
 
 #include "text/utf8_text.hpp"
@@ -63,28 +62,20 @@ std::string character_reference(std::uint32_t code) {
 std::string xml_text(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const auto decoded = decode_well_formed_utf8(bytes);
-        if (!decoded) {
+    for_each_utf8_step(bytes, [&text](const Utf8Step& step) {
+        if (!step.character || !allowed_in_xml(step.character->code)) {
             text += replacement_character;
-            bytes.remove_prefix(1);
-            continue;
+            return;
         }
-        if (!allowed_in_xml(decoded->code)) {
-            text += replacement_character;
-            bytes.remove_prefix(decoded->length);
-            continue;
-        }
-        const std::string_view named = decoded->length == 1 ? entity(bytes[0]) : std::string_view();
+        const std::string_view named = step.bytes.size() == 1 ? entity(step.bytes[0]) : std::string_view();
         if (!named.empty()) {
             text += named;
-        } else if (is_control_character(decoded->code)) {
-            text += character_reference(decoded->code);
+        } else if (is_control_character(step.character->code)) {
+            text += character_reference(step.character->code);
         } else {
-            text.append(bytes.substr(0, decoded->length));
+            text += step.bytes;
         }
-        bytes.remove_prefix(decoded->length);
-    }
+    });
     return text;
 }
 

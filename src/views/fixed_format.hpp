@@ -6,12 +6,14 @@
 #include <cstring>
 #include <string_view>
 
-// The report's conversions, each writing at `at` and giving the end: no
-// formatting engine, no locale, a few stores each.
+// The conversions of the views' fixed fields, each writing at `at` and
+// giving the end: no formatting engine, no locale, a few stores each.
 namespace bindlist::fixed_format {
 
 // The longest "%d" of a 16-bit value: "-32768".
 inline constexpr std::size_t int16_text_max = 6;
+// The longest "%u" of a 16-bit unsigned value: "65535".
+inline constexpr std::size_t unsigned16_text_max = 5;
 
 inline char* put(char* at, std::string_view text) {
     std::memcpy(at, text.data(), text.size());

@@ -16,12 +16,12 @@ using fixed_format::put;
 // The flag words of the set bits, one space between them.
 char* put_flag_words(char* at, std::uint8_t flags) {
     bool first = true;
-    for (const FlagSlot& slot : flag_slots) {
-        if ((flags & slot.mask) != 0) {
+    for (const WordedFlag& flag : worded_flags) {
+        if ((flags & flag.mask) != 0) {
             if (!first) {
                 *at++ = ' ';
             }
-            at = put(at, slot.word.substr(0, slot.word.size() - 1));
+            at = put(at, flag.word);
             first = false;
         }
     }
@@ -89,7 +89,7 @@ char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, c
 
 }  // namespace
 
-void write_binding_table(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
+void write_binding_table(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
     html << "<section id=\"bindings\">\n<h2>Every binding, in file order</h2>\n";
     if (records.size() == 0) {
         html << "<p>The file holds no records.</p>\n</section>\n";
@@ -100,11 +100,12 @@ void write_binding_table(HtmlWriter& html, const BindingRecords& records, const 
     TextBuffer& out = html.buffer();
     FlagWordsText flag_words;
     CommandTexts command;
-    RecordNumberText number;
+    RecordNumberCounter number(0);
     std::size_t at = 0;
     for (const BindingRecord record : records) {
+        number.add(1);
         out.reserve(row_room);
-        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.next(), flag_words, command));
+        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.text(), flag_words, command));
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
 }

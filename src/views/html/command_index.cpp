@@ -7,7 +7,6 @@
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/command_name_table.hpp"
 #include "views/fixed_format.hpp"
-#include "views/html/html_numbers.hpp"
 #include "views/html/sheet_texts.hpp"
 
 namespace bindlist {
@@ -70,10 +69,10 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
     const auto key_code = static_cast<std::uint16_t>(entry & 0xFFFF);
     at = put(at, "<a class=\"k\" href=\"#");
     if (place.why == Unshown::shown) {
-        at = put(at, keyboard_anchor({place.layer, place.slot}));
+        at = put(at, keyboard_anchor({place.layer, place.state}));
     } else {
         *at++ = 'u';
-        at = put_count(at, ((entry >> 16) & 0x7FFF) + 1);
+        at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(((entry >> 16) & 0x7FFF) + 1));
     }
     at = put(at, "\">");
     at = put_padded(at, placed_key_name_text(key_code, place.why));
@@ -146,7 +145,7 @@ CommandIndex index_commands(const BindingRecords& records) {
     return index;
 }
 
-void write_command_index(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
+void write_command_index(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
     const CommandIndex index = index_commands(records);
     html << "<section id=\"index\">\n<h2>Command index</h2>\n";
     if (index.ids.empty()) {

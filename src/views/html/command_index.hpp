@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "keymap/keymap_file.hpp"
-#include "views/html/html_writer.hpp"
-#include "views/keyboards/keyboard_figure.hpp"
+#include "views/markup_writer.hpp"
+#include "views/keyboards/keyboard_plan.hpp"
 
 namespace bindlist {
 
@@ -30,6 +30,6 @@ CommandIndex index_commands(const BindingRecords& records);
 // The index: one entry a command, "Copy (1300), on menu: Ctrl-C, Ctrl-Ins",
 // each key linking to the keyboard that shows it, or to its line among the
 // records that no keyboard shows.
-void write_command_index(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan);
+void write_command_index(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan);
 
 }  // namespace bindlist

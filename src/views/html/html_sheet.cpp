@@ -2,7 +2,7 @@
 
 #include "views/html/binding_table.hpp"
 #include "views/html/command_index.hpp"
-#include "views/html/html_writer.hpp"
+#include "views/markup_writer.hpp"
 #include "views/html/keyboard_section.hpp"
 #include "views/html/sheet_head.hpp"
 #include "views/html/unshown_list.hpp"
@@ -12,7 +12,8 @@ namespace bindlist {
 
 void print_html(TextSink& out, std::string_view path, const KeymapHeader& header, const BindingRecords& records) {
     const KeymapPlan plan = plan_keymap(records);
-    HtmlWriter html(out);
+    TextBuffer buffer(out);
+    MarkupWriter html(buffer);
     write_sheet_head(html, path, header);
     write_keyboard_section(html, plan);
     write_command_index(html, records, plan);

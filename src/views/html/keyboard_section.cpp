@@ -3,18 +3,29 @@
 #include <cstddef>
 #include <string_view>
 
+#include "views/keyboards/marks_explanation.hpp"
+
 namespace bindlist {
 namespace {
 
-// What the keyboards' marks and looks mean.
-constexpr std::string_view marks_key =
-    "<p>Each keyboard shows one way of pressing the keys: its title says what to hold, or which prefix key to "
-    "press first. On a key, <b>M</b> marks a command on the editor's menu (bold, on a tinted key), <b>N</b> "
-    "NOREMAP, <b>A</b> ALTERED, <b>U</b> ALWAYSUSE and <b>+</b> flag bits that have no word; a dashed key has "
-    "nothing bound. A prefix key (ESC, Ctrl-B, Ctrl-F, Ctrl-X) is pressed and let go first, and leads to the "
-    "keyboards of its layer. <span class=\"screen\">Point at a key to see its name and code, and the command's "
-    "name, id and flags.</span><span class=\"paper\">The table of every binding gives each key's name and code, "
-    "and the command's name, id and flags.</span></p>\n";
+constexpr std::string_view paper_sentence =
+    "The table of every binding gives each key's name and code, and the command's name, id and flags.";
+
+// What the keyboards' marks and looks mean, in one paragraph. Paper cannot
+// show a tooltip: there the sheet points to the table instead.
+void write_marks_explanation(MarkupWriter& html) {
+    html << "<p>" << keyboards_sentence << " On a key, ";
+    for (std::size_t i = 0; i < mark_meanings.size(); ++i) {
+        html << (i == 0                          ? ""
+                 : i + 1 == mark_meanings.size() ? " and "
+                                                 : ", ")
+             << "<b>" << mark_meanings[i].mark << "</b> " << (i == 0 ? "marks a command " : "")
+             << mark_meanings[i].meaning;
+    }
+    html << "; a dashed key has nothing bound. " << prefix_key_clause << ", and leads to the keyboards of its layer. "
+         << "<span class=\"screen\">" << tooltip_sentence << "</span><span class=\"paper\">" << paper_sentence
+         << "</span></p>\n";
+}
 
 // The prefix that the paper's copies put before their ids, which the
 // screen's figures hold already.
@@ -22,7 +33,7 @@ constexpr std::string_view paper_id_prefix = "paper-";
 
 // One figure in its block; `share`, where it is not 0, the block's width in
 // hundredths of a per cent of the page's.
-void write_figure(HtmlWriter& html, std::string_view classes, int share, const KeymapPlan& plan, KeyboardId keyboard,
+void write_figure(MarkupWriter& html, std::string_view classes, int share, const KeymapPlan& plan, KeyboardId keyboard,
                   const FigureOptions& options) {
     html << "<div class=\"" << classes << "\"";
     if (share != 0) {
@@ -38,7 +49,7 @@ void write_figure(HtmlWriter& html, std::string_view classes, int share, const K
 
 // The keys' keyboards: on screen each whole; on paper first each one's main
 // block, then the rest of them two to a row, at the main blocks' scale.
-void write_keys_layer(HtmlWriter& html, const KeymapPlan& plan, const LayerPlan& layer) {
+void write_keys_layer(MarkupWriter& html, const KeymapPlan& plan, const LayerPlan& layer) {
     FigureOptions whole;
     whole.link_prefix_keys = true;
     FigureOptions part;
@@ -65,13 +76,13 @@ void write_keys_layer(HtmlWriter& html, const KeymapPlan& plan, const LayerPlan&
 
 }  // namespace
 
-void write_keyboard_section(HtmlWriter& html, const KeymapPlan& plan) {
+void write_keyboard_section(MarkupWriter& html, const KeymapPlan& plan) {
     html << "<section id=\"keyboards\">\n<h2>Keyboards</h2>\n";
     if (plan.layers.empty()) {
         html << "<p>No key of the file runs a command.</p>\n</section>\n";
         return;
     }
-    html << marks_key;
+    write_marks_explanation(html);
     for (const LayerPlan& layer : plan.layers) {
         html << "<div class=\"layer\" id=\"" << layer_anchor(layer.layer) << "\">\n<h3>" << layer_title(layer.layer)
              << "</h3>\n<p>" << layer_note(layer.layer) << ".</p>\n";

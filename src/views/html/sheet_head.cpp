@@ -3,6 +3,7 @@
 #include <string>
 
 #include "text/html_text.hpp"
+#include "views/header_block.hpp"
 #include "views/html/html_style.hpp"
 #include "views/keyboards/keyboard_style.hpp"
 
@@ -22,9 +23,12 @@ std::string page_margin_path(std::string_view path) {
     return "\xE2\x80\xA6" + css_string_text(path.substr(cut));
 }
 
+// The header block as a list, a fact an item.
+constexpr HeaderBlockWords header_words = {"</li><li>Written by ", "</li><li>File contains ", " keys</li></ul>\n"};
+
 }  // namespace
 
-void write_sheet_head(HtmlWriter& html, std::string_view path, const KeymapHeader& header) {
+void write_sheet_head(MarkupWriter& html, std::string_view path, const KeymapHeader& header) {
     const std::string shown_path = html_text(path);
     html << "<!DOCTYPE html>\n"
             "<html lang=\"en\">\n"
@@ -47,14 +51,9 @@ void write_sheet_head(HtmlWriter& html, std::string_view path, const KeymapHeade
             "<body>\n"
             "<header>\n"
             "<h1>Key map "
-         << shown_path << "</h1>\n<ul class=\"facts\"><li>File format ";
-    html.decimal(header.format_version) << "</li><li>Written by XOL ";
-    html.decimal(header.writer_major) << ".";
-    html.decimal(header.writer_minor, 2) << ".";
-    html.decimal(header.writer_build, 3) << "</li><li>File contains ";
-    html.decimal(header.key_count)
-        << " keys</li></ul>\n"
-           "<nav><a href=\"#keyboards\">Keyboards</a><a href=\"#index\">Command index</a>"
+         << shown_path << "</h1>\n<ul class=\"facts\"><li>";
+    write_header_block(html.buffer(), header, header_words);
+    html << "<nav><a href=\"#keyboards\">Keyboards</a><a href=\"#index\">Command index</a>"
            "<a href=\"#bindings\">Every binding</a><a href=\"#unshown\">Not on a keyboard</a></nav>\n"
            "</header>\n"
            "<main>\n";

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "keymap/keymap_file.hpp"
-#include "views/html/html_writer.hpp"
+#include "views/markup_writer.hpp"
 
 namespace bindlist {
 
@@ -11,7 +11,7 @@ namespace bindlist {
 // style, whose page rule names the file on every printed page, then the
 // header block as the report's (the path, the file format, the writer's
 // version, the number of keys) and the sheet's contents.
-void write_sheet_head(HtmlWriter& html, std::string_view path, const KeymapHeader& header);
+void write_sheet_head(MarkupWriter& html, std::string_view path, const KeymapHeader& header);
 
 // How many characters of the path, from its end, a page's margin names: the
 // file's own name stands last.

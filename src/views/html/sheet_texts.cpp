@@ -9,7 +9,6 @@
 #include "keymap/tables/key_name_table.hpp"
 #include "text/xml_text.hpp"
 #include "views/fixed_format.hpp"
-#include "views/html/html_numbers.hpp"
 
 namespace bindlist {
 namespace {
@@ -69,29 +68,11 @@ const NameText& command_name_text(std::int16_t command_id) {
 char* put_record_link(char* at, std::size_t number) {
     at = fixed_format::put(at, "<a href=\"#b");
     char* const digits = at;
-    at = put_count(at, number);
+    at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
     const std::string_view text(digits, static_cast<std::size_t>(at - digits));
     at = fixed_format::put(at, "\">");
     at = fixed_format::put(at, text);
     return fixed_format::put(at, "</a>");
-}
-
-const NumberText& RecordNumberText::next() {
-    // The last digit up, a 9 carrying into the one before it; past the
-    // first digit, one more digit in front.
-    std::size_t at = text_.size;
-    while (at > 0 && text_.chars[at - 1] == '9') {
-        text_.chars[--at] = '0';
-    }
-    if (at == 0) {
-        std::copy_backward(text_.chars.begin(), text_.chars.begin() + static_cast<std::ptrdiff_t>(text_.size),
-                           text_.chars.begin() + static_cast<std::ptrdiff_t>(text_.size) + 1);
-        text_.chars[0] = '1';
-        ++text_.size;
-    } else {
-        ++text_.chars[at - 1];
-    }
-    return text_;
 }
 
 const CommandTexts::Texts& CommandTexts::of(std::int16_t id) {

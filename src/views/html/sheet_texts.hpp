@@ -7,27 +7,11 @@
 #include <cstring>
 
 #include "keymap/name_lookup.hpp"
-#include "views/keyboards/keyboard_figure.hpp"
+#include "views/decimal_counter.hpp"
+#include "views/keyboards/keyboard_plan.hpp"
+#include "views/padded_text.hpp"
 
 namespace bindlist {
-
-// A text that the sheet writes for thousands of records, made once and
-// copied as a block of `Room` bytes: the bytes past the text are NULs, the
-// copy moves on by the text's length, and whatever is written next covers
-// them. A fixed copy takes a few stores, where one of a text's own length
-// would call memcpy.
-template <std::size_t Room>
-struct PaddedText {
-    static constexpr std::size_t room = Room;
-    std::array<char, Room> chars{};
-    std::size_t size = 0;
-};
-
-template <std::size_t Room>
-char* put_padded(char* at, const PaddedText<Room>& text) {
-    std::memcpy(at, text.chars.data(), Room);
-    return at + text.size;
-}
 
 // A key's or a command's name as HTML text: the table's name, "<" and ">"
 // of key names such as "ESC <" as entities, or "Unknown".
@@ -57,15 +41,8 @@ using NumberText = PaddedText<8>;
 // counted from 1 as its text: "<a href="#b5">5</a>". At most 31 bytes.
 char* put_record_link(char* at, std::size_t number);
 
-// The records' numbers in file order, counted up in decimal digits: each
-// next() gives the following record's, from "1".
-class RecordNumberText {
-public:
-    const NumberText& next();
-
-private:
-    NumberText text_;
-};
+// The records' numbers in file order, counted up from 0 in decimal digits.
+using RecordNumberCounter = DecimalCounter<NumberText::room>;
 
 // A command's name and id text, looked up and made again only where the id
 // differs from the one before: the records of a file run in long stretches

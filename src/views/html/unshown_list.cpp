@@ -9,7 +9,6 @@
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/table_rows.hpp"
 #include "views/fixed_format.hpp"
-#include "views/html/html_numbers.hpp"
 #include "views/html/sheet_texts.hpp"
 
 namespace bindlist {
@@ -77,7 +76,7 @@ char* put_row(char* at, const BindingRecord& record, const NumberText& number, c
 
 }  // namespace
 
-void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
+void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
     html << "<section id=\"unshown\">\n<h2>Not on a keyboard</h2>\n";
     if (plan.unshown_count == 0) {
         html << "<p>Every record is on a keyboard.</p>\n</section>\n";
@@ -95,11 +94,12 @@ void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const K
             "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
     CommandTexts command;
-    RecordNumberText number_at_hand;
+    RecordNumberCounter number_at_hand(0);
     std::size_t number = 0;
     for (const BindingRecord record : records) {
         const RecordPlace& place = plan.records[number++];
-        const NumberText& text = number_at_hand.next();
+        number_at_hand.add(1);
+        const NumberText& text = number_at_hand.text();
         if (place.why != Unshown::shown) {
             out.reserve(row_room);
             out.advance_to(put_row(out.cursor(), record, text, place, command));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "keymap/keymap_file.hpp"
-#include "views/html/html_writer.hpp"
-#include "views/keyboards/keyboard_figure.hpp"
+#include "views/markup_writer.hpp"
+#include "views/keyboards/keyboard_plan.hpp"
 
 namespace bindlist {
 
@@ -10,6 +10,6 @@ namespace bindlist {
 // (for a repeat, the record that holds its key code first); each row is the
 // target "#uN" of record N, counted from 1, and links to the record's row in
 // the table of every binding.
-void write_unshown_list(HtmlWriter& html, const BindingRecords& records, const KeymapPlan& plan);
+void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan);
 
 }  // namespace bindlist

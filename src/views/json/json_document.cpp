@@ -37,7 +37,7 @@ constexpr bool all_plain(const std::array<Row, N>& rows) {
 static_assert(all_plain(key_name_table) && all_plain(command_name_table), "every name must need no JSON escape");
 
 // The flag_words array of each value of the three bits that have words,
-// made from the flag column's slots: ["NOREMAP", "ALWAYSUSE"] for 0x05.
+// made from the worded flags: ["NOREMAP", "ALWAYSUSE"] for 0x05.
 struct FlagWords {
     std::array<char, 64> chars{};
     std::size_t size = 0;
@@ -45,7 +45,7 @@ struct FlagWords {
 };
 
 constexpr auto flag_words = [] {
-    constexpr std::size_t values = std::size_t{1} << flag_slots.size();
+    constexpr std::size_t values = std::size_t{1} << worded_flags.size();
     std::array<FlagWords, values> all{};
     for (std::size_t value = 0; value < values; ++value) {
         FlagWords& words = all[value];
@@ -56,10 +56,10 @@ constexpr auto flag_words = [] {
         };
         add("[");
         bool first = true;
-        for (const FlagSlot& slot : flag_slots) {
-            if ((value & slot.mask) != 0) {
+        for (const WordedFlag& flag : worded_flags) {
+            if ((value & flag.mask) != 0) {
                 add(first ? "\"" : ", \"");
-                add(slot.word.substr(0, slot.word.find(' ')));
+                add(flag.word);
                 add("\"");
                 first = false;
             }

@@ -35,14 +35,12 @@ std::string json_string(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
     out += '"';
-    while (!text.empty()) {
-        const std::optional<DecodedCharacter> character = decode_well_formed_utf8(text);
-        if (!character) {
+    for_each_utf8_step(text, [&out](const Utf8Step& step) {
+        if (!step.character) {
             out += replacement_escape;
-            text.remove_prefix(1);
-            continue;
+            return;
         }
-        const std::uint32_t code = character->code;
+        const std::uint32_t code = step.character->code;
         if (code == '"' || code == '\\') {
             out += '\\';
             out += static_cast<char>(code);
@@ -53,10 +51,9 @@ std::string json_string(std::string_view text) {
             out += "\\u00";
             out.append(fixed_format::hex_pairs[code].data(), 2);
         } else {
-            out.append(text.substr(0, character->length));
+            out += step.bytes;
         }
-        text.remove_prefix(character->length);
-    }
+    });
     out += '"';
     return out;
 }

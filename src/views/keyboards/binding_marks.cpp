@@ -20,7 +20,7 @@ Marks marks_of(const BindingRecord& record) {
     return marks;
 }
 
-void write_binding_tooltip(SvgWriter& svg, const BindingRecord& record) {
+void write_binding_tooltip(MarkupWriter& svg, const BindingRecord& record) {
     svg.name(key_name(record.key_code)) << " (";
     svg.hex4(record.key_code) << "): ";
     svg.name(command_name(record.command_id)) << " (";
@@ -30,14 +30,14 @@ void write_binding_tooltip(SvgWriter& svg, const BindingRecord& record) {
     }
     svg << "; flags ";
     svg.hex2(record.flags);
-    for (const FlagSlot& slot : flag_slots) {
-        if ((record.flags & slot.mask) != 0) {
-            svg << ' ' << slot.word.substr(0, slot.word.size() - 1);
+    for (const WordedFlag& flag : worded_flags) {
+        if ((record.flags & flag.mask) != 0) {
+            svg << ' ' << flag.word;
         }
     }
 }
 
-void write_repeats_note(SvgWriter& svg, std::size_t count, std::size_t first_number) {
+void write_repeats_note(MarkupWriter& svg, std::size_t count, std::size_t first_number) {
     if (count == 0) {
         return;
     }

@@ -7,7 +7,7 @@
 
 #include "keymap/binding_flags.hpp"
 #include "keymap/keymap_file.hpp"
-#include "views/keyboards/svg_writer.hpp"
+#include "views/markup_writer.hpp"
 
 // What the keyboards say of a binding besides its command: a letter for the
 // menu and for each flag word, "+" for the flag bits that have none, and the
@@ -39,11 +39,11 @@ Marks marks_of(const BindingRecord& record);
 
 // The tooltip's text: "Enter (800D): NewLine (3300); on menu; flags 05
 // NOREMAP ALWAYSUSE", the key and command names as the report prints them.
-void write_binding_tooltip(SvgWriter& svg, const BindingRecord& record);
+void write_binding_tooltip(MarkupWriter& svg, const BindingRecord& record);
 
 // What the tooltip adds where later records repeat the binding's key code,
 // their numbers counted from 1: "; repeated by record 5", "; repeated by
 // record 5 and 2 later ones"; nothing where none does.
-void write_repeats_note(SvgWriter& svg, std::size_t count, std::size_t first_number);
+void write_repeats_note(MarkupWriter& svg, std::size_t count, std::size_t first_number);
 
 }  // namespace bindlist

@@ -12,7 +12,7 @@
 
 // Where the drawing shows each named key code: on which keyboard (the keys
 // pressed alone, or the second key after one of the four prefix keys), on
-// which key, and in which of the key's slots. The drawing places a code only
+// which key, and in which modifier state. The drawing places a code only
 // where this table lists it; the checks below hold it to the key name table.
 namespace bindlist {
 
@@ -23,17 +23,18 @@ inline constexpr std::size_t layer_count = 5;
 // The modifiers held with the key. After a prefix key only plain, Shift (the
 // punctuation character that the key types with Shift on a US layout) and
 // Ctrl occur.
-enum class Slot : std::uint8_t { plain, shift, ctrl, shift_ctrl };
-inline constexpr std::size_t slot_count = 4;
+enum class ModifierState : std::uint8_t { plain, shift, ctrl, shift_ctrl };
+inline constexpr std::size_t modifier_state_count = 4;
 // Each state's name as the drawing writes it for scripts, in the order of
-// Slot.
-inline constexpr std::array<std::string_view, slot_count> slot_ids = {"plain", "shift", "ctrl", "shift-ctrl"};
+// ModifierState.
+inline constexpr std::array<std::string_view, modifier_state_count> modifier_state_ids = {"plain", "shift", "ctrl",
+                                                                                          "shift-ctrl"};
 
 struct KeyPlacement {
     std::uint16_t code;
     Layer layer;
     Key key;
-    Slot slot;
+    ModifierState state;
 };
 
 struct LayerInfo {
@@ -43,18 +44,18 @@ struct LayerInfo {
     // The prefix key on the keys' keyboards: the key, and the modifier state
     // it is pressed in (ESC alone; Ctrl-B, Ctrl-F and Ctrl-X with Ctrl).
     Key prefix_key;
-    Slot prefix_slot;
+    ModifierState prefix_state;
     // The modifier states of its keyboards: four for the keys, three after
     // a prefix (plain, shift and ctrl).
-    std::size_t slots;
+    std::size_t state_count;
 };
 
 inline constexpr std::array<LayerInfo, layer_count> layers = {{
-    {Layer::keys, "Keys", 0, Key::esc, Slot::plain, 4},
-    {Layer::esc, "ESC", KEY_PREFIX_ESC, Key::esc, Slot::plain, 3},
-    {Layer::ctrl_b, "Ctrl-B", KEY_PREFIX_CTRL_B, Key::b, Slot::ctrl, 3},
-    {Layer::ctrl_f, "Ctrl-F", KEY_PREFIX_CTRL_F, Key::f, Slot::ctrl, 3},
-    {Layer::ctrl_x, "Ctrl-X", KEY_PREFIX_CTRL_X, Key::x, Slot::ctrl, 3},
+    {Layer::keys, "Keys", 0, Key::esc, ModifierState::plain, 4},
+    {Layer::esc, "ESC", KEY_PREFIX_ESC, Key::esc, ModifierState::plain, 3},
+    {Layer::ctrl_b, "Ctrl-B", KEY_PREFIX_CTRL_B, Key::b, ModifierState::ctrl, 3},
+    {Layer::ctrl_f, "Ctrl-F", KEY_PREFIX_CTRL_F, Key::f, ModifierState::ctrl, 3},
+    {Layer::ctrl_x, "Ctrl-X", KEY_PREFIX_CTRL_X, Key::x, ModifierState::ctrl, 3},
 }};
 
 constexpr std::size_t layer_index(Layer layer) {
@@ -66,20 +67,20 @@ constexpr std::size_t layer_index(Layer layer) {
 struct PunctuationKey {
     char character;
     Key key;
-    Slot slot;
+    ModifierState state;
 };
 
 inline constexpr std::array<PunctuationKey, 10> prefix_punctuation = {{
-    {'@', Key::digit_2, Slot::shift},
-    {'>', Key::period, Slot::shift},
-    {'<', Key::comma, Slot::shift},
-    {'!', Key::digit_1, Slot::shift},
-    {'=', Key::equals, Slot::plain},
-    {'#', Key::digit_3, Slot::shift},
-    {'(', Key::digit_9, Slot::shift},
-    {')', Key::digit_0, Slot::shift},
-    {'-', Key::minus, Slot::plain},
-    {'~', Key::grave, Slot::shift},
+    {'@', Key::digit_2, ModifierState::shift},
+    {'>', Key::period, ModifierState::shift},
+    {'<', Key::comma, ModifierState::shift},
+    {'!', Key::digit_1, ModifierState::shift},
+    {'=', Key::equals, ModifierState::plain},
+    {'#', Key::digit_3, ModifierState::shift},
+    {'(', Key::digit_9, ModifierState::shift},
+    {')', Key::digit_0, ModifierState::shift},
+    {'-', Key::minus, ModifierState::plain},
+    {'~', Key::grave, ModifierState::shift},
 }};
 
 namespace placement_rows {
@@ -89,41 +90,41 @@ inline constexpr std::uint16_t shift_ctrl = KEY_SHIFT | KEY_CTRL;
 // The editing and movement keys, Enter, BackSpace and Keypad 5, with the
 // modifiers that the name table holds for them.
 inline constexpr auto editing_keys = std::to_array<KeyPlacement>({
-    {KEY_VIRTUAL | vk_enter, Layer::keys, Key::enter, Slot::plain},
-    {KEY_VIRTUAL | KEY_SHIFT | vk_enter, Layer::keys, Key::enter, Slot::shift},
-    {KEY_VIRTUAL | KEY_CTRL | vk_enter, Layer::keys, Key::enter, Slot::ctrl},
-    {KEY_VIRTUAL | vk_down, Layer::keys, Key::down, Slot::plain},
-    {KEY_VIRTUAL | KEY_SHIFT | vk_down, Layer::keys, Key::down, Slot::shift},
-    {KEY_VIRTUAL | vk_up, Layer::keys, Key::up, Slot::plain},
-    {KEY_VIRTUAL | KEY_SHIFT | vk_up, Layer::keys, Key::up, Slot::shift},
-    {KEY_VIRTUAL | vk_home, Layer::keys, Key::home, Slot::plain},
-    {KEY_VIRTUAL | KEY_SHIFT | vk_home, Layer::keys, Key::home, Slot::shift},
-    {KEY_VIRTUAL | vk_end, Layer::keys, Key::end, Slot::plain},
-    {KEY_VIRTUAL | KEY_SHIFT | vk_end, Layer::keys, Key::end, Slot::shift},
-    {KEY_VIRTUAL | vk_left, Layer::keys, Key::left, Slot::plain},
-    {KEY_VIRTUAL | KEY_SHIFT | vk_left, Layer::keys, Key::left, Slot::shift},
-    {KEY_VIRTUAL | KEY_CTRL | vk_left, Layer::keys, Key::left, Slot::ctrl},
-    {KEY_VIRTUAL | shift_ctrl | vk_left, Layer::keys, Key::left, Slot::shift_ctrl},
-    {KEY_VIRTUAL | vk_right, Layer::keys, Key::right, Slot::plain},
-    {KEY_VIRTUAL | KEY_SHIFT | vk_right, Layer::keys, Key::right, Slot::shift},
-    {KEY_VIRTUAL | KEY_CTRL | vk_right, Layer::keys, Key::right, Slot::ctrl},
-    {KEY_VIRTUAL | shift_ctrl | vk_right, Layer::keys, Key::right, Slot::shift_ctrl},
-    {KEY_VIRTUAL | vk_page_up, Layer::keys, Key::page_up, Slot::plain},
-    {KEY_VIRTUAL | KEY_CTRL | vk_page_up, Layer::keys, Key::page_up, Slot::ctrl},
-    {KEY_VIRTUAL | shift_ctrl | vk_page_up, Layer::keys, Key::page_up, Slot::shift_ctrl},
-    {KEY_VIRTUAL | vk_page_down, Layer::keys, Key::page_down, Slot::plain},
-    {KEY_VIRTUAL | KEY_CTRL | vk_page_down, Layer::keys, Key::page_down, Slot::ctrl},
-    {KEY_VIRTUAL | shift_ctrl | vk_page_down, Layer::keys, Key::page_down, Slot::shift_ctrl},
-    {backspace, Layer::keys, Key::back_space, Slot::plain},
-    {KEY_CTRL | backspace, Layer::keys, Key::back_space, Slot::ctrl},
-    {KEY_VIRTUAL | vk_delete, Layer::keys, Key::del, Slot::plain},
-    {KEY_VIRTUAL | KEY_SHIFT | vk_delete, Layer::keys, Key::del, Slot::shift},
-    {KEY_VIRTUAL | KEY_CTRL | vk_delete, Layer::keys, Key::del, Slot::ctrl},
-    {KEY_VIRTUAL | vk_insert, Layer::keys, Key::insert, Slot::plain},
-    {KEY_VIRTUAL | KEY_SHIFT | vk_insert, Layer::keys, Key::insert, Slot::shift},
-    {KEY_VIRTUAL | KEY_CTRL | vk_insert, Layer::keys, Key::insert, Slot::ctrl},
-    {KEY_VIRTUAL | vk_clear, Layer::keys, Key::keypad_5, Slot::plain},
-    {KEY_VIRTUAL | KEY_CTRL | vk_clear, Layer::keys, Key::keypad_5, Slot::ctrl},
+    {KEY_VIRTUAL | vk_enter, Layer::keys, Key::enter, ModifierState::plain},
+    {KEY_VIRTUAL | KEY_SHIFT | vk_enter, Layer::keys, Key::enter, ModifierState::shift},
+    {KEY_VIRTUAL | KEY_CTRL | vk_enter, Layer::keys, Key::enter, ModifierState::ctrl},
+    {KEY_VIRTUAL | vk_down, Layer::keys, Key::down, ModifierState::plain},
+    {KEY_VIRTUAL | KEY_SHIFT | vk_down, Layer::keys, Key::down, ModifierState::shift},
+    {KEY_VIRTUAL | vk_up, Layer::keys, Key::up, ModifierState::plain},
+    {KEY_VIRTUAL | KEY_SHIFT | vk_up, Layer::keys, Key::up, ModifierState::shift},
+    {KEY_VIRTUAL | vk_home, Layer::keys, Key::home, ModifierState::plain},
+    {KEY_VIRTUAL | KEY_SHIFT | vk_home, Layer::keys, Key::home, ModifierState::shift},
+    {KEY_VIRTUAL | vk_end, Layer::keys, Key::end, ModifierState::plain},
+    {KEY_VIRTUAL | KEY_SHIFT | vk_end, Layer::keys, Key::end, ModifierState::shift},
+    {KEY_VIRTUAL | vk_left, Layer::keys, Key::left, ModifierState::plain},
+    {KEY_VIRTUAL | KEY_SHIFT | vk_left, Layer::keys, Key::left, ModifierState::shift},
+    {KEY_VIRTUAL | KEY_CTRL | vk_left, Layer::keys, Key::left, ModifierState::ctrl},
+    {KEY_VIRTUAL | shift_ctrl | vk_left, Layer::keys, Key::left, ModifierState::shift_ctrl},
+    {KEY_VIRTUAL | vk_right, Layer::keys, Key::right, ModifierState::plain},
+    {KEY_VIRTUAL | KEY_SHIFT | vk_right, Layer::keys, Key::right, ModifierState::shift},
+    {KEY_VIRTUAL | KEY_CTRL | vk_right, Layer::keys, Key::right, ModifierState::ctrl},
+    {KEY_VIRTUAL | shift_ctrl | vk_right, Layer::keys, Key::right, ModifierState::shift_ctrl},
+    {KEY_VIRTUAL | vk_page_up, Layer::keys, Key::page_up, ModifierState::plain},
+    {KEY_VIRTUAL | KEY_CTRL | vk_page_up, Layer::keys, Key::page_up, ModifierState::ctrl},
+    {KEY_VIRTUAL | shift_ctrl | vk_page_up, Layer::keys, Key::page_up, ModifierState::shift_ctrl},
+    {KEY_VIRTUAL | vk_page_down, Layer::keys, Key::page_down, ModifierState::plain},
+    {KEY_VIRTUAL | KEY_CTRL | vk_page_down, Layer::keys, Key::page_down, ModifierState::ctrl},
+    {KEY_VIRTUAL | shift_ctrl | vk_page_down, Layer::keys, Key::page_down, ModifierState::shift_ctrl},
+    {backspace, Layer::keys, Key::back_space, ModifierState::plain},
+    {KEY_CTRL | backspace, Layer::keys, Key::back_space, ModifierState::ctrl},
+    {KEY_VIRTUAL | vk_delete, Layer::keys, Key::del, ModifierState::plain},
+    {KEY_VIRTUAL | KEY_SHIFT | vk_delete, Layer::keys, Key::del, ModifierState::shift},
+    {KEY_VIRTUAL | KEY_CTRL | vk_delete, Layer::keys, Key::del, ModifierState::ctrl},
+    {KEY_VIRTUAL | vk_insert, Layer::keys, Key::insert, ModifierState::plain},
+    {KEY_VIRTUAL | KEY_SHIFT | vk_insert, Layer::keys, Key::insert, ModifierState::shift},
+    {KEY_VIRTUAL | KEY_CTRL | vk_insert, Layer::keys, Key::insert, ModifierState::ctrl},
+    {KEY_VIRTUAL | vk_clear, Layer::keys, Key::keypad_5, ModifierState::plain},
+    {KEY_VIRTUAL | KEY_CTRL | vk_clear, Layer::keys, Key::keypad_5, ModifierState::ctrl},
 });
 
 // The function keys that the name table holds with each modifier state.
@@ -160,28 +161,29 @@ inline constexpr auto key_placement_table = [] {
     using namespace placement_rows;
     std::array<KeyPlacement, count_rows()> rows{};
     std::size_t next = 0;
-    auto add = [&rows, &next](std::uint16_t code, Layer layer, Key key, Slot slot) {
-        rows[next++] = {code, layer, key, slot};
+    auto add = [&rows, &next](std::uint16_t code, Layer layer, Key key, ModifierState state) {
+        rows[next++] = {code, layer, key, state};
     };
     for (const KeyPlacement& row : editing_keys) {
-        add(row.code, row.layer, row.key, row.slot);
+        add(row.code, row.layer, row.key, row.state);
     }
     for (char letter : ctrl_letters) {
-        add(ctrl(letter), Layer::keys, letter_key(letter), Slot::ctrl);
+        add(ctrl(letter), Layer::keys, letter_key(letter), ModifierState::ctrl);
     }
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        add(static_cast<std::uint16_t>(KEY_SHIFT | ctrl(letter)), Layer::keys, letter_key(letter), Slot::shift_ctrl);
+        add(static_cast<std::uint16_t>(KEY_SHIFT | ctrl(letter)), Layer::keys, letter_key(letter),
+            ModifierState::shift_ctrl);
     }
-    auto function_keys = [&add](auto numbers, std::uint16_t modifiers, Slot slot) {
+    auto function_keys = [&add](auto numbers, std::uint16_t modifiers, ModifierState state) {
         for (int n : numbers) {
             add(static_cast<std::uint16_t>(KEY_VIRTUAL | modifiers | function_key(n)), Layer::keys,
-                static_cast<Key>(key_index(Key::f1) + static_cast<std::size_t>(n - 1)), slot);
+                static_cast<Key>(key_index(Key::f1) + static_cast<std::size_t>(n - 1)), state);
         }
     };
-    function_keys(function_keys_alone, 0, Slot::plain);
-    function_keys(function_keys_alone, KEY_SHIFT, Slot::shift);
-    function_keys(function_keys_with_ctrl, KEY_CTRL, Slot::ctrl);
-    function_keys(function_keys_with_ctrl, shift_ctrl, Slot::shift_ctrl);
+    function_keys(function_keys_alone, 0, ModifierState::plain);
+    function_keys(function_keys_alone, KEY_SHIFT, ModifierState::shift);
+    function_keys(function_keys_with_ctrl, KEY_CTRL, ModifierState::ctrl);
+    function_keys(function_keys_with_ctrl, shift_ctrl, ModifierState::shift_ctrl);
 
     for (const LayerInfo& info : layers) {
         if (info.prefix_bit == 0) {
@@ -191,46 +193,46 @@ inline constexpr auto key_placement_table = [] {
             return static_cast<std::uint16_t>(info.prefix_bit | character);
         };
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
-            add(second(static_cast<std::uint16_t>(letter)), info.layer, letter_key(letter), Slot::plain);
+            add(second(static_cast<std::uint16_t>(letter)), info.layer, letter_key(letter), ModifierState::plain);
             if (second_key_has_row(info.layer, ctrl(letter))) {
-                add(second(ctrl(letter)), info.layer, letter_key(letter), Slot::ctrl);
+                add(second(ctrl(letter)), info.layer, letter_key(letter), ModifierState::ctrl);
             }
         }
         for (char digit = '0'; digit <= '9'; ++digit) {
             const Key key = digit == '0'
                                 ? Key::digit_0
                                 : static_cast<Key>(key_index(Key::digit_1) + static_cast<std::size_t>(digit - '1'));
-            add(second(static_cast<std::uint16_t>(digit)), info.layer, key, Slot::plain);
+            add(second(static_cast<std::uint16_t>(digit)), info.layer, key, ModifierState::plain);
         }
         for (const PunctuationKey& mark : prefix_punctuation) {
-            add(second(static_cast<std::uint16_t>(mark.character)), info.layer, mark.key, mark.slot);
+            add(second(static_cast<std::uint16_t>(mark.character)), info.layer, mark.key, mark.state);
         }
-        add(second(' '), info.layer, Key::space, Slot::plain);
+        add(second(' '), info.layer, Key::space, ModifierState::plain);
     }
     return rows;
 }();
 
 // A place as one number, for the checks and for lookups by place.
-constexpr std::size_t place_number(Layer layer, Key key, Slot slot) {
-    return (layer_index(layer) * key_count + key_index(key)) * slot_count + static_cast<std::size_t>(slot);
+constexpr std::size_t place_number(Layer layer, Key key, ModifierState state) {
+    return (layer_index(layer) * key_count + key_index(key)) * modifier_state_count + static_cast<std::size_t>(state);
 }
-inline constexpr std::size_t place_count = layer_count * key_count * slot_count;
+inline constexpr std::size_t place_count = layer_count * key_count * modifier_state_count;
 
 // The key code that each place stands for, by place number; 0, which no
 // key name carries, where none does.
 inline constexpr auto code_at_place = [] {
     std::array<std::uint16_t, place_count> codes{};
     for (const KeyPlacement& row : key_placement_table) {
-        codes[place_number(row.layer, row.key, row.slot)] = row.code;
+        codes[place_number(row.layer, row.key, row.state)] = row.code;
     }
     return codes;
 }();
 
 // The layer that a prefix key on the keys' keyboards opens, if the place is
 // one.
-constexpr const LayerInfo* prefix_opened_at(Key key, Slot slot) {
+constexpr const LayerInfo* prefix_opened_at(Key key, ModifierState state) {
     for (const LayerInfo& info : layers) {
-        if (info.prefix_bit != 0 && info.prefix_key == key && info.prefix_slot == slot) {
+        if (info.prefix_bit != 0 && info.prefix_key == key && info.prefix_state == state) {
             return &info;
         }
     }
@@ -239,17 +241,17 @@ constexpr const LayerInfo* prefix_opened_at(Key key, Slot slot) {
 
 // The modifier keys held for a modifier state: both Shift keys, both Ctrl
 // keys, or all four.
-constexpr bool held_in(Slot slot, Key key) {
+constexpr bool held_in(ModifierState state, Key key) {
     const bool shift = key == Key::left_shift || key == Key::right_shift;
     const bool ctrl = key == Key::left_ctrl || key == Key::right_ctrl;
-    switch (slot) {
-        case Slot::plain:
+    switch (state) {
+        case ModifierState::plain:
             return false;
-        case Slot::shift:
+        case ModifierState::shift:
             return shift;
-        case Slot::ctrl:
+        case ModifierState::ctrl:
             return ctrl;
-        case Slot::shift_ctrl:
+        case ModifierState::shift_ctrl:
             return shift || ctrl;
     }
     return false;
@@ -258,7 +260,7 @@ constexpr bool held_in(Slot slot, Key key) {
 // The character that a key types with Shift after a prefix, or 0.
 constexpr char shifted_after_prefix(Key key) {
     for (const PunctuationKey& mark : prefix_punctuation) {
-        if (mark.key == key && mark.slot == Slot::shift) {
+        if (mark.key == key && mark.state == ModifierState::shift) {
             return mark.character;
         }
     }
@@ -291,7 +293,7 @@ constexpr bool places_every_named_code_once() {
 constexpr bool no_place_taken_twice() {
     std::array<std::size_t, key_placement_table.size()> places{};
     std::transform(key_placement_table.begin(), key_placement_table.end(), places.begin(),
-                   [](const KeyPlacement& row) { return place_number(row.layer, row.key, row.slot); });
+                   [](const KeyPlacement& row) { return place_number(row.layer, row.key, row.state); });
     std::sort(places.begin(), places.end());
     return std::adjacent_find(places.begin(), places.end()) == places.end();
 }
@@ -333,7 +335,7 @@ constexpr bool no_keys_overlap() {
 // so that it never hides a binding.
 constexpr bool prefix_keys_hold_no_code() {
     for (const LayerInfo& info : layers) {
-        if (info.prefix_bit != 0 && code_at_place[place_number(Layer::keys, info.prefix_key, info.prefix_slot)] != 0) {
+        if (info.prefix_bit != 0 && code_at_place[place_number(Layer::keys, info.prefix_key, info.prefix_state)] != 0) {
             return false;
         }
     }
@@ -341,9 +343,9 @@ constexpr bool prefix_keys_hold_no_code() {
 }
 
 // Every placement uses a modifier state that its layer's keyboards have.
-constexpr bool slots_within_their_layer() {
+constexpr bool states_within_their_layer() {
     return std::all_of(key_placement_table.begin(), key_placement_table.end(), [](const KeyPlacement& row) {
-        return static_cast<std::size_t>(row.slot) < layers[layer_index(row.layer)].slots;
+        return static_cast<std::size_t>(row.state) < layers[layer_index(row.layer)].state_count;
     });
 }
 
@@ -352,11 +354,11 @@ constexpr bool slots_within_their_layer() {
 static_assert(key_placement_table.size() == 413);
 static_assert(placement_checks::places_every_named_code_once(),
               "every named key code is placed once, and every placed code is named");
-static_assert(placement_checks::no_place_taken_twice(), "two codes in one slot of one key");
+static_assert(placement_checks::no_place_taken_twice(), "two codes in one state of one key");
 static_assert(placement_checks::second_keys_in_main_block());
 static_assert(placement_checks::every_key_at_its_index(), "each key of the layout once, in the order of Key");
 static_assert(placement_checks::no_keys_overlap(), "two keys of the layout overlap");
 static_assert(placement_checks::prefix_keys_hold_no_code(), "a prefix key stands where a key code is placed");
-static_assert(placement_checks::slots_within_their_layer(), "a code placed in a modifier state its layer lacks");
+static_assert(placement_checks::states_within_their_layer(), "a code placed in a modifier state its layer lacks");
 
 }  // namespace bindlist

@@ -7,7 +7,7 @@
 #include "keymap/name_lookup.hpp"
 #include "views/keyboards/binding_marks.hpp"
 #include "views/keyboards/legend_fit.hpp"
-#include "views/keyboards/svg_writer.hpp"
+#include "views/markup_writer.hpp"
 
 namespace bindlist {
 namespace {
@@ -70,8 +70,8 @@ static_assert(
     }(),
     "each prefix's layer named as the layers name it");
 
-constexpr std::size_t slot_index(Slot slot) {
-    return static_cast<std::size_t>(slot);
+constexpr std::size_t state_index(ModifierState state) {
+    return static_cast<std::size_t>(state);
 }
 
 int part_left(KeyboardPart part) {
@@ -117,7 +117,7 @@ int first_baseline_tenths(int key_height, std::size_t count, int pitch, int font
     return middle_tenths - static_cast<int>(count - 1) * pitch * 5 + font * 35 / 10;
 }
 
-void write_lines(SvgWriter& svg, std::string_view css_class, int key_width, int key_height, int font, int pitch,
+void write_lines(MarkupWriter& svg, std::string_view css_class, int key_width, int key_height, int font, int pitch,
                  const std::string_view* lines, std::size_t count, bool table_text) {
     const int x = key_width / 2;
     int baseline = first_baseline_tenths(key_height, count, pitch, font);
@@ -143,7 +143,7 @@ void write_lines(SvgWriter& svg, std::string_view css_class, int key_width, int 
     svg << "</text>";
 }
 
-void write_name(SvgWriter& svg, std::string_view name, int key_width, int key_height) {
+void write_name(MarkupWriter& svg, std::string_view name, int key_width, int key_height) {
     const NameLines fit = fit_name(name, cap::legend_width(key_width));
     std::array<std::string_view, max_name_lines> lines{};
     std::size_t start = 0;
@@ -168,16 +168,16 @@ struct KeyView {
 };
 
 KeyView view_of(const KeymapPlan& plan, KeyboardId keyboard, Key key) {
-    const std::size_t place = place_number(keyboard.layer, key, keyboard.slot);
+    const std::size_t place = place_number(keyboard.layer, key, keyboard.state);
     if (plan.place_used[place]) {
         return {KeyRole::bound, &plan.at_place[place], nullptr, code_at_place[place], &plan.repeats_at_place[place]};
     }
     if (keyboard.layer == Layer::keys) {
-        if (const LayerInfo* opens = prefix_opened_at(key, keyboard.slot)) {
+        if (const LayerInfo* opens = prefix_opened_at(key, keyboard.state)) {
             return {KeyRole::prefix, nullptr, opens, 0};
         }
     }
-    if (held_in(keyboard.slot, key)) {
+    if (held_in(keyboard.state, key)) {
         return {KeyRole::held, nullptr, nullptr, 0};
     }
     return {KeyRole::unbound, nullptr, nullptr, code_at_place[place]};
@@ -185,12 +185,12 @@ KeyView view_of(const KeymapPlan& plan, KeyboardId keyboard, Key key) {
 
 // The cap's label: the key's own, or on a keyboard of Shift after a prefix
 // the character that the key types there.
-void write_label(SvgWriter& svg, KeyboardId keyboard, const KeyCap& key) {
+void write_label(MarkupWriter& svg, KeyboardId keyboard, const KeyCap& key) {
     svg << "<text class=\"cap\" x=\"";
     svg.number(cap::label_x) << "\" y=\"";
     svg.number(cap::label_baseline) << "\">";
     const char shifted =
-        keyboard.layer != Layer::keys && keyboard.slot == Slot::shift ? shifted_after_prefix(key.key) : 0;
+        keyboard.layer != Layer::keys && keyboard.state == ModifierState::shift ? shifted_after_prefix(key.key) : 0;
     if (shifted != 0) {
         svg.name(std::string_view(&shifted, 1));
     } else {
@@ -199,7 +199,7 @@ void write_label(SvgWriter& svg, KeyboardId keyboard, const KeyCap& key) {
     svg << "</text>";
 }
 
-void write_tooltip(SvgWriter& svg, const KeyView& view, const KeyCap& key) {
+void write_tooltip(MarkupWriter& svg, const KeyView& view, const KeyCap& key) {
     svg << "<title>";
     switch (view.role) {
         case KeyRole::bound:
@@ -224,7 +224,7 @@ void write_tooltip(SvgWriter& svg, const KeyView& view, const KeyCap& key) {
     svg << "</title>";
 }
 
-void write_key(SvgWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, const KeyCap& key, int left,
+void write_key(MarkupWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, const KeyCap& key, int left,
                const FigureOptions& options) {
     const KeyView view = view_of(plan, keyboard, key.key);
     const int width = figure::px(key.width);
@@ -253,7 +253,7 @@ void write_key(SvgWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, cons
     if (view.role == KeyRole::bound) {
         svg << " id=\"" << options.id_prefix << binding_anchor_prefix;
         svg.hex4(view.record->key_code) << "\" data-key-code=\"";
-        svg.hex4(view.record->key_code) << "\" data-slot=\"" << slot_ids[slot_index(keyboard.slot)] << '"';
+        svg.hex4(view.record->key_code) << "\" data-slot=\"" << modifier_state_ids[state_index(keyboard.state)] << '"';
     }
     svg << " transform=\"translate(";
     svg.number(figure::px(key.x - left)) << ',';
@@ -317,7 +317,7 @@ void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId k
     if (size.width == 0 || !plan.keyboard_drawn(keyboard)) {
         return;
     }
-    SvgWriter svg(out);
+    MarkupWriter svg(out);
     const std::string_view part_suffix = options.part == KeyboardPart::main_block ? "-main"
                                          : options.part == KeyboardPart::rest     ? "-rest"
                                                                                   : "";
@@ -327,7 +327,7 @@ void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId k
     svg.number(size.height) << "\" viewBox=\"0 0 ";
     svg.number(size.width) << ' ';
     svg.number(size.height) << "\" data-layer=\"" << layers[layer_index(keyboard.layer)].name << "\" data-state=\""
-                            << slot_ids[slot_index(keyboard.slot)] << "\">\n";
+                            << modifier_state_ids[state_index(keyboard.state)] << "\">\n";
     if (options.heading) {
         svg << "<text class=\"kt\" x=\"0\" y=\"";
         svg.number(figure::title_baseline) << "\">" << keyboard_title(keyboard);

@@ -1,3 +1,5 @@
+#include "views/keyboards/keyboard_plan.hpp"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -5,13 +7,12 @@
 #include "keymap/repeated_codes.hpp"
 #include "views/keyboards/key_placement.hpp"
 #include "views/keyboards/key_placement_lookup.hpp"
-#include "views/keyboards/keyboard_figure.hpp"
 
 namespace bindlist {
 namespace {
 
-constexpr std::size_t slot_index(Slot slot) {
-    return static_cast<std::size_t>(slot);
+constexpr std::size_t state_index(ModifierState state) {
+    return static_cast<std::size_t>(state);
 }
 
 // By layer, in the order of Layer.
@@ -31,7 +32,7 @@ constexpr std::array<std::string_view, layer_count> layer_notes = {
 
 // By layer, then by modifier state; a layer after a prefix has no
 // keyboard with Shift and Ctrl.
-using KeyboardTexts = std::array<std::array<std::string_view, slot_count>, layer_count>;
+using KeyboardTexts = std::array<std::array<std::string_view, modifier_state_count>, layer_count>;
 constexpr KeyboardTexts keyboard_anchors = {{
     {"keyboard-keys-plain", "keyboard-keys-shift", "keyboard-keys-ctrl", "keyboard-keys-shift-ctrl"},
     {"keyboard-esc-plain", "keyboard-esc-shift", "keyboard-esc-ctrl", ""},
@@ -64,11 +65,11 @@ constexpr KeyboardTexts keyboard_notes = {{
 
 constexpr bool keyboard_texts_complete() {
     for (const LayerInfo& info : layers) {
-        for (std::size_t slot = 0; slot < slot_count; ++slot) {
+        for (std::size_t state = 0; state < modifier_state_count; ++state) {
             const std::size_t layer = layer_index(info.layer);
-            const bool has = slot < info.slots;
-            if (keyboard_anchors[layer][slot].empty() == has || keyboard_titles[layer][slot].empty() == has ||
-                keyboard_notes[layer][slot].empty() == has) {
+            const bool has = state < info.state_count;
+            if (keyboard_anchors[layer][state].empty() == has || keyboard_titles[layer][state].empty() == has ||
+                keyboard_notes[layer][state].empty() == has) {
                 return false;
             }
         }
@@ -94,7 +95,7 @@ bool KeymapPlan::keyboard_drawn(KeyboardId keyboard) const {
             continue;
         }
         for (std::size_t i = 0; i < drawn.keyboard_count; ++i) {
-            if (drawn.keyboards[i] == keyboard.slot) {
+            if (drawn.keyboards[i] == keyboard.state) {
                 return true;
             }
         }
@@ -106,7 +107,7 @@ KeymapPlan plan_keymap(const BindingRecords& records) {
     KeymapPlan plan;
     plan.records.reserve(records.size());
     RepeatedCodes repeated;
-    std::array<std::array<bool, slot_count>, layer_count> shows{};
+    std::array<std::array<bool, modifier_state_count>, layer_count> shows{};
     for (const BindingRecord record : records) {
         RecordPlace place;
         if (const auto first = repeated.offer(record.key_code, plan.records.size())) {
@@ -114,7 +115,7 @@ KeymapPlan plan_keymap(const BindingRecords& records) {
             place.first = static_cast<std::uint16_t>(*first);
             const RecordPlace& held = plan.records[*first];
             if (held.why == Unshown::shown) {
-                PlaceRepeats& repeats = plan.repeats_at_place[place_number(held.layer, held.key, held.slot)];
+                PlaceRepeats& repeats = plan.repeats_at_place[place_number(held.layer, held.key, held.state)];
                 if (repeats.count++ == 0) {
                     repeats.first = static_cast<std::uint16_t>(plan.records.size());
                 }
@@ -126,11 +127,11 @@ KeymapPlan plan_keymap(const BindingRecords& records) {
             } else if (record.command_id == 0) {
                 place.why = Unshown::no_command;
             } else {
-                place = {Unshown::shown, placement->layer, placement->key, placement->slot};
-                const std::size_t number = place_number(place.layer, place.key, place.slot);
+                place = {Unshown::shown, placement->layer, placement->key, placement->state};
+                const std::size_t number = place_number(place.layer, place.key, place.state);
                 plan.at_place[number] = record;
                 plan.place_used[number] = true;
-                shows[layer_index(place.layer)][slot_index(place.slot)] = true;
+                shows[layer_index(place.layer)][state_index(place.state)] = true;
             }
         }
         if (place.why != Unshown::shown) {
@@ -140,9 +141,9 @@ KeymapPlan plan_keymap(const BindingRecords& records) {
     }
     for (const LayerInfo& info : layers) {
         LayerPlan layer{info.layer, {}, 0};
-        for (std::size_t slot = 0; slot < info.slots; ++slot) {
-            if (shows[layer_index(info.layer)][slot]) {
-                layer.keyboards[layer.keyboard_count++] = static_cast<Slot>(slot);
+        for (std::size_t state = 0; state < info.state_count; ++state) {
+            if (shows[layer_index(info.layer)][state]) {
+                layer.keyboards[layer.keyboard_count++] = static_cast<ModifierState>(state);
             }
         }
         if (layer.keyboard_count != 0) {
@@ -162,13 +163,13 @@ std::string_view layer_note(Layer layer) {
     return layer_notes[layer_index(layer)];
 }
 std::string_view keyboard_anchor(KeyboardId keyboard) {
-    return keyboard_anchors[layer_index(keyboard.layer)][slot_index(keyboard.slot)];
+    return keyboard_anchors[layer_index(keyboard.layer)][state_index(keyboard.state)];
 }
 std::string_view keyboard_title(KeyboardId keyboard) {
-    return keyboard_titles[layer_index(keyboard.layer)][slot_index(keyboard.slot)];
+    return keyboard_titles[layer_index(keyboard.layer)][state_index(keyboard.state)];
 }
 std::string_view keyboard_note(KeyboardId keyboard) {
-    return keyboard_notes[layer_index(keyboard.layer)][slot_index(keyboard.slot)];
+    return keyboard_notes[layer_index(keyboard.layer)][state_index(keyboard.state)];
 }
 
 std::string_view unshown_reason(Unshown why) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
 // The style of the keyboards' classes (views/keyboards/keyboard_figure.hpp
@@ -40,21 +38,5 @@ inline constexpr std::string_view keyboard_style_dark =
     ".key.unbound .cap{fill:#a8a8a8}\n"
     ".key .mk{fill:#ffb54d}\n";
 // clang-format on
-
-// Both, for an SVG document's <style>: the dark rules where the screen asks
-// for them.
-inline constexpr auto keyboard_style_text = [] {
-    constexpr std::string_view open = "@media (prefers-color-scheme:dark){\n";
-    constexpr std::string_view close = "}\n";
-    std::array<char, keyboard_style_light.size() + open.size() + keyboard_style_dark.size() + close.size()> text{};
-    std::size_t at = 0;
-    for (const std::string_view part : {keyboard_style_light, open, keyboard_style_dark, close}) {
-        for (const char c : part) {
-            text[at++] = c;
-        }
-    }
-    return text;
-}();
-inline constexpr std::string_view keyboard_style{keyboard_style_text.data(), keyboard_style_text.size()};
 
 }  // namespace bindlist

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
+#include "views/padded_key_names.hpp"
 #include "views/report/report_layout.hpp"
 
 // The report's key name field: every key name, "Unknown" among them, held
@@ -10,8 +10,8 @@
 // entry copies the whole field at once.
 namespace bindlist {
 
-using KeyNameField = std::array<char, report_layout::key_name_field_width>;
+using ReportKeyNameField = KeyNameField<report_layout::key_name_field_width>;
 
-const KeyNameField& key_name_field(std::uint16_t key_code);
+const ReportKeyNameField& key_name_field(std::uint16_t key_code);
 
 }  // namespace bindlist

@@ -5,6 +5,7 @@
 #include "keymap/binding_flags.hpp"
 #include "keymap/name_lookup.hpp"
 #include "views/fixed_format.hpp"
+#include "views/header_block.hpp"
 #include "views/report/name_fields.hpp"
 #include "views/report/report_layout.hpp"
 #include "views/text_buffer.hpp"
@@ -21,28 +22,8 @@ namespace layout = report_layout;
 static_assert(layout::entry_room_max <= TextBuffer::capacity);
 static_assert(unknown_name.size() <= command_name_max_length, "\"Unknown\" takes no more room than a command name");
 
-// "%d", "%02d" or "%03d", in the room its conversion may take.
-void decimal_text(TextBuffer& out, std::int16_t value, std::size_t min_width = 1) {
-    out.reserve(fixed_format::decimal_room(min_width));
-    out.advance_to(put_decimal(out.cursor(), value, min_width));
-}
-
-// Runs once per report, so plain text calls do.
-void print_header_block(TextBuffer& out, std::string_view path, const KeymapHeader& header) {
-    out.text("Key mapping file ");
-    out.text(path);
-    out.text("\n\nFile format ");
-    decimal_text(out, header.format_version);
-    out.text("\nWritten by XOL ");
-    decimal_text(out, header.writer_major);
-    out.text(".");
-    decimal_text(out, header.writer_minor, 2);
-    out.text(".");
-    decimal_text(out, header.writer_build, 3);
-    out.text("\nFile contains ");
-    decimal_text(out, header.key_count);
-    out.text(" keys\n\n");
-}
+// The report's header block, a fact a line, under the path.
+constexpr HeaderBlockWords header_words = {"\nWritten by ", "\nFile contains ", " keys\n\n"};
 
 // One entry, written field by field from `at`, within layout::entry_room_max
 // characters: this runs once per record. Each piece is written exactly as
@@ -74,7 +55,10 @@ char* put_entry(char* at, const BindingRecord& record) {
 
 void print_report(TextSink& out, std::string_view path, const KeymapHeader& header, const BindingRecords& records) {
     TextBuffer buffer(out);
-    print_header_block(buffer, path, header);
+    buffer.text("Key mapping file ");
+    buffer.text(path);
+    buffer.text("\n\n");
+    write_header_block(buffer, header, header_words);
     for (const BindingRecord record : records) {
         buffer.reserve(layout::entry_room_max);
         buffer.advance_to(put_entry(buffer.cursor(), record));

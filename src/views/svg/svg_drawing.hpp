@@ -7,11 +7,12 @@
 
 namespace bindlist {
 
-// Writes the key map as one SVG document: a US keyboard for each layer that
-// the file binds (the keys alone, then the second key after ESC, Ctrl-B,
-// Ctrl-F and Ctrl-X), each binding's command on its key in the slot of its
-// modifiers, a key to the marks, and under the keyboards, in file order, every
-// record that no key shows. The same bytes on every host, with LF line ends.
+// Writes the key map as one SVG document: a US keyboard for each layer and
+// modifier state that the file binds (the keys alone, then the second key
+// after ESC, Ctrl-B, Ctrl-F and Ctrl-X), each binding's command on its key,
+// the marks' explanation, and under the keyboards, in file order, every
+// record that no keyboard shows. The same bytes on every host, with LF line
+// ends.
 void print_svg(TextSink& out, std::string_view path, const KeymapHeader& header, const BindingRecords& records);
 
 }  // namespace bindlist

@@ -456,7 +456,7 @@ bool wrote_out(const FakePlatform& platform) {
 // any text went out, with its option before the path and before `--`.
 TEST(DriverView, DocumentWithoutBanner) {
     for (const ViewRow& row : view_table) {
-        if (row.banner) {
+        if (writes_banner(row)) {
             continue;
         }
         const std::vector<std::uint8_t> file = valid_file(3);
@@ -552,7 +552,7 @@ TEST(DriverView, EveryFailureOnStandardErrorAndNothingOnStandardOutput) {
     // Every view without the banner follows the same rules, asked for the
     // same way.
     for (const ViewRow& row : view_table) {
-        if (row.banner) {
+        if (writes_banner(row)) {
             continue;
         }
         const char* option = row.option.data();
@@ -587,7 +587,7 @@ TEST(DriverView, FailedWriteIsNotSuccess) {
         {"only the final flush fails", 0, false, 28},
     };
     for (const ViewRow& row : view_table) {
-        if (row.banner) {
+        if (writes_banner(row)) {
             continue;
         }
         const char* option = row.option.data();

@@ -20,16 +20,16 @@ namespace {
 struct Place {
     std::string layer;
     std::string key;  // as key_ids spells it
-    std::string slot;
+    std::string state;
 
     bool operator==(const Place&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Place& place) {
-    return out << place.layer << '/' << place.key << '/' << place.slot;
+    return out << place.layer << '/' << place.key << '/' << place.state;
 }
 
-constexpr const char* slot_names[] = {"plain", "shift", "ctrl", "shift_ctrl"};
+constexpr const char* state_names[] = {"plain", "shift", "ctrl", "shift_ctrl"};
 
 std::optional<Place> placed(std::uint16_t code) {
     const auto placement = placement_of(code);
@@ -38,7 +38,7 @@ std::optional<Place> placed(std::uint16_t code) {
     }
     return Place{std::string(layers[layer_index(placement->layer)].name),
                  std::string(key_ids[key_index(placement->key)]),
-                 slot_names[static_cast<std::size_t>(placement->slot)]};
+                 state_names[static_cast<std::size_t>(placement->state)]};
 }
 
 // The key that a key name's last word stands for.
@@ -86,8 +86,8 @@ std::string key_of(const std::string& key) {
 }
 
 // Where a key name says its key stands: its prefix picks the keyboard, its
-// modifier words the slot; after a prefix, a punctuation character is the
-// Shift slot of the key that types it, but "=" and "-".
+// modifier words the state; after a prefix, a punctuation character is the
+// Shift state of the key that types it, but "=" and "-".
 Place place_by_name(std::string name) {
     Place place{"Keys", "", "plain"};
     for (const char* prefix : {"ESC", "Ctrl-B", "Ctrl-F", "Ctrl-X"}) {
@@ -111,7 +111,7 @@ Place place_by_name(std::string name) {
         shift = true;
     }
     place.key = key_of(name);
-    place.slot = shift && ctrl ? "shift_ctrl" : shift ? "shift" : ctrl ? "ctrl" : "plain";
+    place.state = shift && ctrl ? "shift_ctrl" : shift ? "shift" : ctrl ? "ctrl" : "plain";
     return place;
 }
 

@@ -61,43 +61,43 @@ TEST(KeymapPlan, PlacesEachRecordOrSaysWhyNot) {
         Unshown why;
         Layer layer;
         Key key;
-        Slot slot;
+        ModifierState state;
     };
     const Expected expected[] = {
-        {Unshown::shown, Layer::ctrl_x, Key::s, Slot::plain},
-        {Unshown::shown, Layer::esc, Key::digit_2, Slot::shift},
+        {Unshown::shown, Layer::ctrl_x, Key::s, ModifierState::plain},
+        {Unshown::shown, Layer::esc, Key::digit_2, ModifierState::shift},
         {Unshown::unnamed_code, {}, {}, {}},
         {Unshown::no_command, {}, {}, {}},
         {Unshown::repeat, {}, {}, {}},
-        {Unshown::shown, Layer::keys, Key::left, Slot::shift_ctrl},
-        {Unshown::shown, Layer::keys, Key::c, Slot::ctrl},
+        {Unshown::shown, Layer::keys, Key::left, ModifierState::shift_ctrl},
+        {Unshown::shown, Layer::keys, Key::c, ModifierState::ctrl},
     };
     for (std::size_t i = 0; i < plan.records.size(); ++i) {
         EXPECT_EQ(plan.records[i].why, expected[i].why) << i;
         if (expected[i].why == Unshown::shown) {
             EXPECT_EQ(plan.records[i].layer, expected[i].layer) << i;
             EXPECT_EQ(plan.records[i].key, expected[i].key) << i;
-            EXPECT_EQ(plan.records[i].slot, expected[i].slot) << i;
+            EXPECT_EQ(plan.records[i].state, expected[i].state) << i;
         }
     }
     ASSERT_EQ(plan.layers.size(), 3u);
     EXPECT_EQ(plan.layers[0].layer, Layer::keys);
     ASSERT_EQ(plan.layers[0].keyboard_count, 2u);
-    EXPECT_EQ(plan.layers[0].keyboards[0], Slot::ctrl);
-    EXPECT_EQ(plan.layers[0].keyboards[1], Slot::shift_ctrl);
+    EXPECT_EQ(plan.layers[0].keyboards[0], ModifierState::ctrl);
+    EXPECT_EQ(plan.layers[0].keyboards[1], ModifierState::shift_ctrl);
     EXPECT_EQ(plan.layers[1].layer, Layer::esc);
     EXPECT_EQ(plan.layers[2].layer, Layer::ctrl_x);
-    EXPECT_TRUE(plan.keyboard_drawn({Layer::esc, Slot::shift}));
-    EXPECT_FALSE(plan.keyboard_drawn({Layer::esc, Slot::plain}));
+    EXPECT_TRUE(plan.keyboard_drawn({Layer::esc, ModifierState::shift}));
+    EXPECT_FALSE(plan.keyboard_drawn({Layer::esc, ModifierState::plain}));
     EXPECT_EQ(layer_anchor(Layer::ctrl_x), "layer-ctrl-x");
-    EXPECT_EQ(keyboard_anchor({Layer::keys, Slot::shift_ctrl}), "keyboard-keys-shift-ctrl");
+    EXPECT_EQ(keyboard_anchor({Layer::keys, ModifierState::shift_ctrl}), "keyboard-keys-shift-ctrl");
     EXPECT_EQ(unshown_reason(Unshown::repeat), "repeat");
 }
 
 TEST(KeyboardFigure, AnSvgElementOfItsOwnSize) {
     const auto body = body_of({{0x800D, 3300, 0x05, 1}});
     const KeymapPlan plan = plan_keymap(BindingRecords(body));
-    const std::string svg = figure(plan, {Layer::keys, Slot::plain});
+    const std::string svg = figure(plan, {Layer::keys, ModifierState::plain});
     EXPECT_TRUE(
         svg.starts_with("<svg class=\"keyboard\" id=\"keyboard-keys-plain\" width=\"1890\" height=\"580\" "
                         "viewBox=\"0 0 1890 580\" data-layer=\"Keys\" data-state=\"plain\">\n"))
@@ -114,15 +114,17 @@ TEST(KeyboardFigure, AnSvgElementOfItsOwnSize) {
     EXPECT_EQ(svg.find("font-size"), std::string::npos);
     EXPECT_EQ(svg.find("fill="), std::string::npos);
     // a keyboard the plan does not draw writes nothing
-    EXPECT_EQ(figure(plan, {Layer::keys, Slot::shift}), "");
+    EXPECT_EQ(figure(plan, {Layer::keys, ModifierState::shift}), "");
 }
 
 // The parts of a keyboard, its heading left out, and ids with a prefix.
 TEST(KeyboardFigure, PartsHeadingAndIdPrefix) {
     const auto body = body_of({{0x800D, 3300, 0, 0}, {0x800C, 150, 0, 0}, {0x0241, 2100, 0, 0}});
     const KeymapPlan plan = plan_keymap(BindingRecords(body));
-    const std::string main = figure(plan, {Layer::keys, Slot::plain}, {KeyboardPart::main_block, false, "p-", true});
-    const std::string rest = figure(plan, {Layer::keys, Slot::plain}, {KeyboardPart::rest, false, "p-", false});
+    const std::string main =
+        figure(plan, {Layer::keys, ModifierState::plain}, {KeyboardPart::main_block, false, "p-", true});
+    const std::string rest =
+        figure(plan, {Layer::keys, ModifierState::plain}, {KeyboardPart::rest, false, "p-", false});
     EXPECT_TRUE(
         main.starts_with("<svg class=\"keyboard\" id=\"p-keyboard-keys-plain-main\" width=\"1260\" "
                          "height=\"580\""));
@@ -138,10 +140,10 @@ TEST(KeyboardFigure, PartsHeadingAndIdPrefix) {
     // the rest's keys start at its left edge: Ins is the first key there
     EXPECT_NE(key_element(rest, "insert").find("transform=\"translate(0,126)\""), std::string::npos);
     // a layer after a prefix has no rest; its whole is the main block
-    EXPECT_EQ(figure(plan, {Layer::esc, Slot::plain}, {KeyboardPart::rest}), "");
+    EXPECT_EQ(figure(plan, {Layer::esc, ModifierState::plain}, {KeyboardPart::rest}), "");
     EXPECT_EQ(keyboard_figure_size(Layer::esc, {KeyboardPart::rest}).width, 0);
     EXPECT_EQ(keyboard_figure_size(Layer::esc, {}).width, 1260);
-    EXPECT_EQ(figure(plan, {Layer::esc, Slot::plain}).find("data-key=\"insert\""), std::string::npos);
+    EXPECT_EQ(figure(plan, {Layer::esc, ModifierState::plain}).find("data-key=\"insert\""), std::string::npos);
 }
 
 // On the keys' keyboards a prefix key says that it is pressed first and
@@ -149,7 +151,7 @@ TEST(KeyboardFigure, PartsHeadingAndIdPrefix) {
 TEST(KeyboardFigure, PrefixKeysSayPressedFirst) {
     const auto body = body_of({{0x800D, 3300, 0, 0}, {0x0003, 1300, 0, 0}, {0x0241, 2100, 0, 0}});
     const KeymapPlan plan = plan_keymap(BindingRecords(body));
-    const std::string plain = figure(plan, {Layer::keys, Slot::plain}, {KeyboardPart::whole, true, "", true});
+    const std::string plain = figure(plan, {Layer::keys, ModifierState::plain}, {KeyboardPart::whole, true, "", true});
     const std::string esc = key_element(plain, "esc");
     EXPECT_NE(esc.find("<g class=\"key prefix\" data-key=\"esc\""), std::string::npos);
     EXPECT_NE(esc.find("<title>ESC: pressed first, then a second key</title>"), std::string::npos);
@@ -161,7 +163,7 @@ TEST(KeyboardFigure, PrefixKeysSayPressedFirst) {
     EXPECT_EQ(count(plain, "<a "), 1u);
     // Ctrl-B, Ctrl-F and Ctrl-X on the Ctrl keyboard; their layers are not
     // drawn, so nothing links there and the key says so
-    const std::string ctrl = figure(plan, {Layer::keys, Slot::ctrl}, {KeyboardPart::whole, true, "", true});
+    const std::string ctrl = figure(plan, {Layer::keys, ModifierState::ctrl}, {KeyboardPart::whole, true, "", true});
     EXPECT_EQ(ctrl.find("<a "), std::string::npos);
     for (const char* key : {"b", "f", "x"}) {
         EXPECT_NE(key_element(ctrl, key).find("<g class=\"key prefix\""), std::string::npos) << key;
@@ -172,9 +174,9 @@ TEST(KeyboardFigure, PrefixKeysSayPressedFirst) {
     EXPECT_NE(key_element(ctrl, "right_ctrl").find("<g class=\"key held\""), std::string::npos);
     EXPECT_EQ(count(ctrl, "class=\"key held\""), 2u);
     // without the option, no link at all
-    EXPECT_EQ(figure(plan, {Layer::keys, Slot::plain}).find("<a "), std::string::npos);
+    EXPECT_EQ(figure(plan, {Layer::keys, ModifierState::plain}).find("<a "), std::string::npos);
     // after the prefix, its keys are keys like any other
-    const std::string after = figure(plan, {Layer::esc, Slot::plain});
+    const std::string after = figure(plan, {Layer::esc, ModifierState::plain});
     EXPECT_EQ(after.find("prefix"), std::string::npos);
     EXPECT_EQ(after.find("held"), std::string::npos);
 }
@@ -184,7 +186,7 @@ TEST(KeyboardFigure, PrefixKeysSayPressedFirst) {
 TEST(KeyboardFigure, CapsAndTooltipsOfEveryKey) {
     const auto body = body_of({{0x027E, 2100, 0, 0}, {0x0001, 300, 0, 0}});
     const KeymapPlan plan = plan_keymap(BindingRecords(body));
-    const std::string shift = figure(plan, {Layer::esc, Slot::shift});
+    const std::string shift = figure(plan, {Layer::esc, ModifierState::shift});
     EXPECT_NE(key_element(shift, "grave").find("<text class=\"cap\" x=\"6\" y=\"14\">~</text>"), std::string::npos);
     EXPECT_NE(key_element(shift, "grave").find("<title>ESC ~ (027E): FileSave (2100); flags 00</title>"),
               std::string::npos);
@@ -197,7 +199,7 @@ TEST(KeyboardFigure, CapsAndTooltipsOfEveryKey) {
     }
     EXPECT_NE(key_element(shift, "digit_2").find("<title>ESC @ (0240): nothing bound</title>"), std::string::npos);
     EXPECT_NE(key_element(shift, "left_shift").find("<title>Left Shift, held</title>"), std::string::npos);
-    const std::string ctrl = figure(plan, {Layer::keys, Slot::ctrl});
+    const std::string ctrl = figure(plan, {Layer::keys, ModifierState::ctrl});
     EXPECT_NE(key_element(ctrl, "c").find("<title>Ctrl-C (0003): nothing bound</title>"), std::string::npos);
     EXPECT_NE(key_element(ctrl, "caps_lock").find("<title>Caps Lock: no key code here</title>"), std::string::npos);
     EXPECT_EQ(count(ctrl, "<title>"), key_count);
@@ -211,8 +213,8 @@ TEST(KeyboardFigure, SizeIndependentOfTheBindings) {
         many.push_back({0x0200 | letter, 2550, 0xFF, 1});
     }
     const auto full = body_of(many);
-    const std::string a = figure(plan_keymap(BindingRecords(one)), {Layer::esc, Slot::plain});
-    const std::string b = figure(plan_keymap(BindingRecords(full)), {Layer::esc, Slot::plain});
+    const std::string a = figure(plan_keymap(BindingRecords(one)), {Layer::esc, ModifierState::plain});
+    const std::string b = figure(plan_keymap(BindingRecords(full)), {Layer::esc, ModifierState::plain});
     EXPECT_EQ(a.substr(0, a.find('\n')), b.substr(0, b.find('\n')));
     EXPECT_EQ(count(a, "<g class=\"key "), count(b, "<g class=\"key "));
 }

@@ -1,4 +1,4 @@
-#include "views/svg/unplaced_list.hpp"
+#include "views/svg/unshown_columns.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,23 +9,27 @@
 #include "keymap/tables/command_name_table.hpp"
 #include "keymap/tables/key_name_table.hpp"
 #include "text/xml_text.hpp"
+#include "views/decimal_counter.hpp"
 #include "views/fixed_format.hpp"
 #include "views/keyboards/binding_marks.hpp"
-#include "views/keyboards/svg_writer.hpp"
-#include "views/svg/counted_number.hpp"
-#include "views/svg/sheet_layout.hpp"
+#include "views/markup_writer.hpp"
+#include "views/padded_key_names.hpp"
+#include "views/svg/canvas.hpp"
 
 namespace bindlist {
 namespace {
 
-// In px: the title and the key to the reasons, then the columns.
+// In px: the title and the reasons' explanation, then the columns.
 constexpr int title_height = 34;
 constexpr int reasons_height = 26;
 constexpr int column_gap = 30;
 constexpr int column_width =
-    (sheet::inner_width - static_cast<int>(list_columns - 1) * column_gap) / static_cast<int>(list_columns);
+    (canvas::inner_width - static_cast<int>(list_columns - 1) * column_gap) / static_cast<int>(list_columns);
 constexpr int line_pitch = 15;
 static_assert(line_pitch < 100, "the counted y takes steps below 100");
+// The digits of a line's y, which the list counts up: a y of the widest
+// 64-bit number.
+constexpr std::size_t counted_y_digits = 20;
 constexpr int column_padding = 8;  // from the column's edges to its lines
 constexpr int line_font = 11;
 
@@ -70,23 +74,6 @@ constexpr std::array<bool, N + 1> escaped_names(const std::array<Row, N>& rows) 
 }
 constexpr auto key_name_escaped = escaped_names(key_name_table);
 constexpr auto command_name_escaped = escaped_names(command_name_table);
-
-// Each key name padded to its field, by slot: a name that needs no escaping,
-// as all but a few need none, is copied as one block of the field's size.
-constexpr auto padded_key_names = [] {
-    std::array<std::array<char, key_field>, key_name_table.size() + 1> fields{};
-    auto pad = [](std::array<char, key_field>& field, std::string_view name) {
-        field.fill(' ');
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            field[i] = name[i];
-        }
-    };
-    pad(fields[0], unknown_name);
-    for (std::size_t i = 0; i < key_name_table.size(); ++i) {
-        pad(fields[i + 1], key_name_table[i].name);
-    }
-    return fields;
-}();
 
 // A name of a table, escaped where it needs to be.
 char* put_table_name(char* at, std::string_view name, bool escaped) {
@@ -192,7 +179,7 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, std::size_t f
         const std::string_view key = key_name_table[key_slot - 1].name;
         at = pad_to(put_xml_name(at, key), key.size(), key_field);
     } else {
-        std::memcpy(at, padded_key_names[key_slot].data(), key_field);
+        std::memcpy(at, padded_key_names<key_field>[key_slot].data(), key_field);
         at += key_field;
     }
     at = put(at, " (");
@@ -208,7 +195,7 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, std::size_t f
 
 }  // namespace
 
-std::int64_t unplaced_list_height(std::size_t records) {
+std::int64_t unshown_columns_height(std::size_t records) {
     if (records == 0) {
         return 0;
     }
@@ -216,17 +203,17 @@ std::int64_t unplaced_list_height(std::size_t records) {
            2 * column_padding;
 }
 
-void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingRecords& records, std::int64_t top) {
+void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const BindingRecords& records, std::int64_t top) {
     if (plan.unshown_count == 0) {
         return;
     }
-    SvgWriter svg(out);
+    MarkupWriter svg(out);
     svg << "<g class=\"unplaced\" xml:space=\"preserve\">\n<text class=\"lh\" x=\"";
-    svg.number(sheet::margin) << "\" y=\"";
+    svg.number(canvas::margin) << "\" y=\"";
     svg.number(top + 24) << "\">Not on the keyboards<tspan class=\"ln\" dx=\"14\">";
     svg.number(static_cast<std::int64_t>(plan.unshown_count)) << " records, in file order</tspan></text>\n";
     svg << "<text class=\"note mono\" x=\"";
-    svg.number(sheet::margin) << "\" y=\"";
+    svg.number(canvas::margin) << "\" y=\"";
     svg.number(top + title_height + 14) << "\">";
     bool first = true;
     for (const Unshown why : {Unshown::unnamed_code, Unshown::no_command, Unshown::repeat}) {
@@ -247,7 +234,7 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
         }
         const std::size_t lines = std::min(per_column, plan.unshown_count - before);
         svg << "<rect class=\"col\" x=\"";
-        svg.number(sheet::margin + static_cast<int>(column) * (column_width + column_gap)) << "\" y=\"";
+        svg.number(canvas::margin + static_cast<int>(column) * (column_width + column_gap)) << "\" y=\"";
         svg.number(columns_top) << "\" width=\"";
         svg.number(column_width) << "\" height=\"";
         svg.number(static_cast<std::int64_t>(lines) * line_pitch + 2 * column_padding) << "\"/>\n";
@@ -255,10 +242,10 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
     std::array<LineStart, list_columns> starts{};
     for (std::size_t column = 0; column < list_columns; ++column) {
         starts[column] =
-            line_start(sheet::margin + static_cast<int>(column) * (column_width + column_gap) + column_padding);
+            line_start(canvas::margin + static_cast<int>(column) * (column_width + column_gap) + column_padding);
     }
     std::size_t listed = 0;
-    CountedNumber y(first_baseline);
+    DecimalCounter<counted_y_digits> y(static_cast<std::uint64_t>(first_baseline));
     LineTail tail;
     auto place = plan.records.begin();
     for (const BindingRecord record : records) {
@@ -269,7 +256,7 @@ void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingR
         }
         const std::size_t column = listed / per_column;
         if (listed != 0 && listed % per_column == 0) {
-            y = CountedNumber(first_baseline);
+            y = DecimalCounter<counted_y_digits>(static_cast<std::uint64_t>(first_baseline));
         }
         out.reserve(line_room);
         out.advance_to(put_line(out.cursor(), record, why, at.first, starts[column], y.view(), tail));

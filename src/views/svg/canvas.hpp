@@ -3,14 +3,14 @@
 #include "views/keyboards/keyboard_figure.hpp"
 #include "views/keyboards/keyboard_layout.hpp"
 
-// The drawing's sheet, in px at its own size: the keyboards' width and a
+// The drawing's canvas, in px at its own size: the keyboards' width and a
 // narrow margin either side, so that it fits a common screen (1,900 px)
 // without sideways scrolling.
-namespace bindlist::sheet {
+namespace bindlist::canvas {
 
 inline constexpr int margin = 5;
 inline constexpr int inner_width = board_width * key_unit_px / 100;
 inline constexpr int width = inner_width + 2 * margin;
 static_assert(width <= 1900);
 
-}  // namespace bindlist::sheet
+}  // namespace bindlist::canvas

@@ -9,8 +9,9 @@
 #include "views/fixed_format.hpp"
 #include "views/text_buffer.hpp"
 
-// Writing SVG into the chunked buffer: text as it stands, numbers, names
-// from the tool's tables escaped as XML needs, hexadecimal codes.
+// Writing markup, SVG or HTML, into the chunked buffer: markup as it stands,
+// names from the tool's tables escaped as XML and HTML both need, numbers and
+// hexadecimal codes.
 namespace bindlist {
 
 // The most characters of one number that put_number() and put_tenths()
@@ -35,44 +36,59 @@ inline char* put_tenths(char* at, std::int64_t value) {
     return at;
 }
 
-class SvgWriter {
+class MarkupWriter {
 public:
-    explicit SvgWriter(TextBuffer& out) : out_(out) {}
+    explicit MarkupWriter(TextBuffer& out) : out_(out) {}
 
-    SvgWriter& operator<<(std::string_view text) {
-        out_.text(text);
+    MarkupWriter& operator<<(std::string_view markup) {
+        out_.text(markup);
         return *this;
     }
-    SvgWriter& operator<<(char c) {
+    MarkupWriter& operator<<(char c) {
         out_.text(std::string_view(&c, 1));
         return *this;
     }
-    SvgWriter& number(std::int64_t value) {
+    // A coordinate, a size or any other whole number.
+    MarkupWriter& number(std::int64_t value) {
         out_.reserve(number_room);
         out_.advance_to(put_number(out_.cursor(), value));
         return *this;
     }
-    SvgWriter& tenths(std::int64_t value) {
+    MarkupWriter& tenths(std::int64_t value) {
         out_.reserve(number_room + 2);
         out_.advance_to(put_tenths(out_.cursor(), value));
         return *this;
     }
-    // Text of the tool's own tables (printable ASCII), escaped.
-    SvgWriter& name(std::string_view table_text) {
+    // "%d" of a 16-bit value, zero-filled to `min_width` ("%02d", "%03d").
+    MarkupWriter& decimal(std::int16_t value, std::size_t min_width = 1) {
+        out_.reserve(fixed_format::decimal_room(min_width));
+        out_.advance_to(fixed_format::put_decimal(out_.cursor(), value, min_width));
+        return *this;
+    }
+    // A count or a record number: 0 to 65535.
+    MarkupWriter& count(std::size_t value) {
+        out_.reserve(fixed_format::unsigned16_text_max);
+        out_.advance_to(fixed_format::put_unsigned(out_.cursor(), static_cast<std::uint16_t>(value)));
+        return *this;
+    }
+    // Text of the tool's own tables (printable ASCII), escaped: "<" and ">"
+    // stand in key names such as "ESC <".
+    MarkupWriter& name(std::string_view table_text) {
         out_.reserve(xml_name_room(table_text.size()));
         out_.advance_to(put_xml_name(out_.cursor(), table_text));
         return *this;
     }
-    SvgWriter& hex4(std::uint16_t code) {
+    MarkupWriter& hex4(std::uint16_t code) {
         out_.reserve(4);
         out_.advance_to(fixed_format::put_hex4(out_.cursor(), code));
         return *this;
     }
-    SvgWriter& hex2(std::uint8_t byte) {
+    MarkupWriter& hex2(std::uint8_t byte) {
         out_.reserve(2);
         out_.advance_to(fixed_format::put_hex2(out_.cursor(), byte));
         return *this;
     }
+    // For the pieces that write a whole line in place.
     TextBuffer& buffer() { return out_; }
 
 private:

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "keymap/keymap_file.hpp"
-#include "views/keyboards/keyboard_figure.hpp"
+#include "views/keyboards/keyboard_plan.hpp"
 #include "views/text_buffer.hpp"
 
 // The records that no keyboard shows, under the keyboards: a title, what
@@ -23,10 +23,10 @@ constexpr std::size_t lines_per_column(std::size_t records) {
 }
 
 // The list's height in px, for `records` records; 0 for none.
-std::int64_t unplaced_list_height(std::size_t records);
+std::int64_t unshown_columns_height(std::size_t records);
 
-// Writes the list from `top` (px) of the sheet; nothing where the plan
+// Writes the list from `top` (px) of the canvas; nothing where the plan
 // shows every record.
-void write_unplaced_list(TextBuffer& out, const KeymapPlan& plan, const BindingRecords& records, std::int64_t top);
+void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const BindingRecords& records, std::int64_t top);
 
 }  // namespace bindlist

@@ -1,4 +1,4 @@
-#include "views/svg/drawing_key.hpp"
+#include "views/svg/marks_explanation.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,9 @@
 
 #include "keymap/tables/command_name_table.hpp"
 #include "views/keyboards/keyboard_figure.hpp"
-#include "views/keyboards/svg_writer.hpp"
-#include "views/svg/sheet_layout.hpp"
+#include "views/keyboards/marks_explanation.hpp"
+#include "views/markup_writer.hpp"
+#include "views/svg/canvas.hpp"
 
 namespace bindlist {
 namespace {
@@ -44,24 +45,22 @@ static_assert(std::none_of(command_name_table.begin(), command_name_table.end(),
 constexpr int sample_pitch = 96;
 constexpr int notes_left = static_cast<int>(samples.size()) * sample_pitch + 24;
 
-// What the marks and looks mean, one line each; the marks' line in the
+// The explanation's lines beside the samples; the marks' line in the
 // monospace of the keys, its spaces kept.
-constexpr std::array<std::string_view, 4> notes = {
-    "Each keyboard shows one way of pressing the keys: its title says what to hold, or which prefix key to press "
-    "first.",
-    "M  on the editor's menu (bold, on a tinted key)    N  NOREMAP    A  ALTERED    U  ALWAYSUSE    +  flag bits "
-    "that have no word",
-    "A prefix key (ESC, Ctrl-B, Ctrl-F, Ctrl-X) is pressed and let go first; the keyboards of its layer show the "
-    "second key.",
-    "Point at a key to see its name and code, and the command's name, id and flags.",
-};
+void write_note(MarkupWriter& svg, std::string_view classes, int baseline) {
+    svg << "<text class=\"" << classes << "\" x=\"";
+    svg.number(notes_left) << "\" y=\"";
+    svg.number(baseline) << "\">";
+}
+
+constexpr int note_pitch = 26;
 
 }  // namespace
 
-void write_drawing_key(TextBuffer& out, int top) {
-    SvgWriter svg(out);
+void write_marks_explanation(TextBuffer& out, int top) {
+    MarkupWriter svg(out);
     svg << "<g class=\"drawing-key\" xml:space=\"preserve\" transform=\"translate(";
-    svg.number(sheet::margin) << ',';
+    svg.number(canvas::margin) << ',';
     svg.number(top) << ")\">\n<g class=\"keyboard\">\n";
     int x = 0;
     for (const SampleKey& sample : samples) {
@@ -90,13 +89,17 @@ void write_drawing_key(TextBuffer& out, int top) {
         x += sample_pitch;
     }
     int baseline = 20;
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        svg << "<text class=\"" << (i == 1 ? "note mono" : "note") << "\" x=\"";
-        svg.number(notes_left) << "\" y=\"";
-        svg.number(baseline) << "\">";
-        svg << notes[i] << "</text>\n";
-        baseline += 26;
+    write_note(svg, "note", baseline);
+    svg << keyboards_sentence << "</text>\n";
+    write_note(svg, "note mono", baseline += note_pitch);
+    for (const MarkMeaning& each : mark_meanings) {
+        svg << (each.mark == mark_meanings.front().mark ? "" : "    ") << each.mark << "  " << each.meaning;
     }
+    svg << "</text>\n";
+    write_note(svg, "note", baseline += note_pitch);
+    svg << prefix_key_clause << "; the keyboards of its layer show the second key.</text>\n";
+    write_note(svg, "note", baseline += note_pitch);
+    svg << tooltip_sentence << "</text>\n";
     svg << "</g>\n";
 }
 

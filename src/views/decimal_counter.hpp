@@ -1,0 +1,57 @@
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "views/padded_text.hpp"
+#include "views/text_buffer.hpp"
+
+// A non-negative number kept as its decimal text and counted up in place:
+// the sheet numbers its records one by one and the drawing's list steps its
+// lines down by a fixed pitch, and adding to the digits costs a few stores
+// where converting each number anew costs a division a digit.
+namespace bindlist {
+
+// `Room` digits at most: the counted numbers must stay below 10 to the
+// power `Room`.
+template <std::size_t Room>
+class DecimalCounter {
+public:
+    explicit DecimalCounter(std::uint64_t value) {
+        const std::to_chars_result end = std::to_chars(text_.chars.data(), text_.chars.data() + Room, value);
+        check_reservation(end.ec == std::errc{}, "a counter's start wider than its room");
+        text_.size = static_cast<std::size_t>(end.ptr - text_.chars.data());
+    }
+
+    // Adds `step`, below 100, from the last digit back through the carries;
+    // a carry past the first digit puts a digit in front.
+    void add(unsigned step) {
+        std::size_t at = text_.size;
+        unsigned carry = step;
+        while (carry != 0 && at != 0) {
+            --at;
+            const unsigned sum = static_cast<unsigned>(text_.chars[at] - '0') + carry;
+            text_.chars[at] = static_cast<char>('0' + sum % 10);
+            carry = sum / 10;
+        }
+        while (carry != 0) {
+            check_reservation(text_.size < Room, "a counter past its room");
+            std::memmove(text_.chars.data() + 1, text_.chars.data(), text_.size);
+            text_.chars[0] = static_cast<char>('0' + carry % 10);
+            ++text_.size;
+            carry /= 10;
+        }
+    }
+
+    // The digits, NULs after them, to copy as a block.
+    const PaddedText<Room>& text() const { return text_; }
+    std::string_view view() const { return text_.view(); }
+
+private:
+    PaddedText<Room> text_;
+};
+
+}  // namespace bindlist
