@@ -65,6 +65,7 @@ inline constexpr std::string_view sheet_style =
     "h3+p{margin:0 0 4pt;break-after:avoid}\n"
     ".screen{display:none}\n"
     ".paper{display:block}\n"
+    "span.paper{display:inline}\n"
     ".kb{margin:0 0 6pt;overflow:visible;break-inside:avoid}\n"
     ".kb svg{width:100%;height:auto}\n"
     ".kb .keyboard .cap,.kb .keyboard .mk,.kb .keyboard .px,.kb .keyboard .hd{font-size:10.5px}\n"
