@@ -154,7 +154,7 @@ void write_command_index(MarkupWriter& html, const BindingRecords& records, cons
     }
     html << "<p>Every command that the file binds, by name, with its id and every key that runs it. A command on "
             "the editor's menu is in bold and says \xE2\x80\x9Con menu\xE2\x80\x9D. A key whose code an earlier "
-            "record holds is a repeat: the keyboards show that record, which the entry names.</p>\n"
+            "record holds is marked as a repeat of that record, which the keyboards go by.</p>\n"
             "<div class=\"index\">\n<table>\n<thead><tr><th>Command (id), on menu: keys</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
     for (const std::int16_t id : index.ids) {
