@@ -38,25 +38,41 @@ inline constexpr std::array<PrefixName, 4> prefix_names = {{
 inline constexpr std::string_view shift_word = "Shift-";
 inline constexpr std::string_view ctrl_word = "Ctrl-";
 
+// Whether `name` has `word` at `at`, compared character by character: the
+// table's parts are made at compile time, within a compiler's budget of
+// steps, so the tests are kept to few of them.
+constexpr bool has_at(std::string_view name, std::size_t at, std::string_view word) {
+    if (name.size() < at + word.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (name[at + i] != word[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A name taken apart: a prefix and one space, then "Shift-" and "Ctrl-" in
 // that order, each only where something follows it, then the key.
 constexpr KeyParts key_parts_of(std::string_view name) {
     KeyParts parts;
+    // Every prefix's name is "ESC" or "Ctrl-" and a letter; the space after
+    // it is looked at first, which rules out all but a few names.
     for (const PrefixName& prefix : prefix_names) {
-        if (name.size() > prefix.name.size() + 1 && name.starts_with(prefix.name) && name[prefix.name.size()] == ' ') {
-            parts.prefix = name.substr(0, prefix.name.size());
-            name.remove_prefix(prefix.name.size() + 1);
+        const std::size_t length = prefix.name.size();
+        if (name.size() > length + 1 && name[length] == ' ' && has_at(name, 0, prefix.name)) {
+            parts.prefix = name.substr(0, length);
+            name.remove_prefix(length + 1);
             break;
         }
     }
-    bool shift = false;
-    bool ctrl = false;
-    if (name.size() > shift_word.size() && name.starts_with(shift_word)) {
-        shift = true;
+    const bool shift = name.size() > shift_word.size() && name[0] == 'S' && has_at(name, 0, shift_word);
+    if (shift) {
         name.remove_prefix(shift_word.size());
     }
-    if (name.size() > ctrl_word.size() && name.starts_with(ctrl_word)) {
-        ctrl = true;
+    const bool ctrl = name.size() > ctrl_word.size() && name[0] == 'C' && has_at(name, 0, ctrl_word);
+    if (ctrl) {
         name.remove_prefix(ctrl_word.size());
     }
     parts.modifiers = shift ? (ctrl ? KeyModifiers::shift_ctrl : KeyModifiers::shift)
@@ -65,11 +81,36 @@ constexpr KeyParts key_parts_of(std::string_view name) {
     return parts;
 }
 
+// The parts of rows `first` to `first + count - 1`, made in a separate
+// evaluation for each quarter of the table, since one evaluation of all 413
+// would take more steps than a compiler's default budget.
+template <std::size_t first, std::size_t count>
+constexpr std::array<KeyParts, count> key_parts_of_rows() {
+    std::array<KeyParts, count> parts{};
+    for (std::size_t row = 0; row < count; ++row) {
+        parts[row] = key_parts_of(key_name_table[first + row].name);
+    }
+    return parts;
+}
+
+inline constexpr std::size_t key_parts_quarter = (key_name_table.size() + 3) / 4;
+inline constexpr auto key_parts_1 = key_parts_of_rows<0, key_parts_quarter>();
+inline constexpr auto key_parts_2 = key_parts_of_rows<key_parts_quarter, key_parts_quarter>();
+inline constexpr auto key_parts_3 = key_parts_of_rows<2 * key_parts_quarter, key_parts_quarter>();
+inline constexpr auto key_parts_4 =
+    key_parts_of_rows<3 * key_parts_quarter, key_name_table.size() - 3 * key_parts_quarter>();
+
 // By row of the key name table.
 inline constexpr auto key_parts_table = [] {
     std::array<KeyParts, key_name_table.size()> parts{};
-    for (std::size_t row = 0; row < key_name_table.size(); ++row) {
-        parts[row] = key_parts_of(key_name_table[row].name);
+    std::size_t row = 0;
+    for (const auto* quarter : {key_parts_1.data(), key_parts_2.data(), key_parts_3.data()}) {
+        for (std::size_t i = 0; i < key_parts_quarter; ++i) {
+            parts[row++] = quarter[i];
+        }
+    }
+    for (const KeyParts& each : key_parts_4) {
+        parts[row++] = each;
     }
     return parts;
 }();
@@ -122,8 +163,9 @@ constexpr bool agrees_with_code(const KeyParts& parts, std::uint16_t code) {
            ((code & KEY_CTRL) != 0 || control_character) == has_ctrl(parts.modifiers);
 }
 
-constexpr bool every_row_agrees() {
-    for (std::size_t row = 0; row < key_name_table.size(); ++row) {
+// Rows `first` up to `end`, a quarter of the table in each evaluation.
+constexpr bool rows_agree(std::size_t first, std::size_t end) {
+    for (std::size_t row = first; row < end && row < key_name_table.size(); ++row) {
         if (!rebuilds(key_parts_table[row], key_name_table[row].name) ||
             !agrees_with_code(key_parts_table[row], key_name_table[row].code)) {
             return false;
@@ -131,7 +173,11 @@ constexpr bool every_row_agrees() {
     }
     return true;
 }
-static_assert(every_row_agrees(), "every key name's parts give back the name and agree with its code's bits");
+static_assert(rows_agree(0, key_parts_quarter) && rows_agree(key_parts_quarter, 2 * key_parts_quarter),
+              "every key name's parts give back the name and agree with its code's bits");
+static_assert(rows_agree(2 * key_parts_quarter, 3 * key_parts_quarter) &&
+                  rows_agree(3 * key_parts_quarter, key_name_table.size()),
+              "every key name's parts give back the name and agree with its code's bits");
 
 }  // namespace key_parts_checks
 
