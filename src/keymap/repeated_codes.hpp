@@ -18,7 +18,7 @@ public:
     std::optional<std::size_t> offer(std::uint16_t key_code, std::size_t number) {
         std::uint16_t& first = first_of_code_[key_code];
         if (first != 0) {
-            return first - 1u;
+            return first - std::size_t{1};
         }
         first = static_cast<std::uint16_t>(number + 1);
         return std::nullopt;

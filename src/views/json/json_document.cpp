@@ -85,6 +85,8 @@ constexpr std::string_view before_command_name = ", \"command_name\": ";
 constexpr std::string_view before_on_menu = ", \"on_menu\": ";
 constexpr std::string_view before_repeat_of = ", \"repeat_of\": ";
 constexpr std::string_view binding_end = "}";
+// The end of a binding that repeats no earlier record, in one piece.
+constexpr std::string_view no_repeat_end = ", \"repeat_of\": null}";
 constexpr std::string_view between_bindings = ",\n";
 constexpr std::string_view null_name = "null";
 
@@ -128,16 +130,27 @@ char* put_name(char* at, std::size_t slot, std::string_view name) {
     return at;
 }
 
-// The key's parts by the name's, null each where the code has no name.
+// From the key name to the reserved bytes for a code without a name, in one
+// piece: most records of a large file have none.
+constexpr std::string_view unnamed_key_fields =
+    "\", \"key_name\": null, \"prefix\": null, \"modifiers\": null, \"key\": null, \"reserved_hex\": \"";
+static_assert(
+    [] {
+        std::string_view rest = unnamed_key_fields;
+        for (const std::string_view piece :
+             {before_key_name, null_name, before_prefix, null_name, before_modifiers, null_name, before_key, null_name,
+              before_reserved_hex}) {
+            if (!rest.starts_with(piece)) {
+                return false;
+            }
+            rest.remove_prefix(piece.size());
+        }
+        return rest.empty();
+    }(),
+    "the pieces of a binding's line, for a code without a name");
+
+// The key's parts by the name's, for a code with a name.
 char* put_key_parts(char* at, std::size_t key_slot) {
-    if (key_slot == 0) {
-        at = put(at, before_prefix);
-        at = put(at, null_name);
-        at = put(at, before_modifiers);
-        at = put(at, null_name);
-        at = put(at, before_key);
-        return put(at, null_name);
-    }
     const KeyParts& parts = key_parts_table[key_slot - 1];
     at = put(at, before_prefix);
     at = put_name(at, parts.prefix.empty() ? 0 : key_slot, parts.prefix);
@@ -152,11 +165,15 @@ char* put_binding(char* at, const BindingRecord& record, std::optional<std::size
     at = put_unsigned(at, record.key_code);
     at = put(at, before_key_code_hex);
     at = put_hex4(at, record.key_code);
-    at = put(at, before_key_name);
     const std::size_t key_slot = key_name_slot(record.key_code);
-    at = put_name(at, key_slot, key_name(record.key_code));
-    at = put_key_parts(at, key_slot);
-    at = put(at, before_reserved_hex);
+    if (key_slot == 0) {
+        at = put(at, unnamed_key_fields);
+    } else {
+        at = put(at, before_key_name);
+        at = put_name(at, key_slot, key_name_table[key_slot - 1].name);
+        at = put_key_parts(at, key_slot);
+        at = put(at, before_reserved_hex);
+    }
     for (const std::uint8_t byte : record.reserved) {
         at = put_hex2(at, byte);
     }
@@ -172,8 +189,11 @@ char* put_binding(char* at, const BindingRecord& record, std::optional<std::size
     at = put_name(at, command_slot, command_slot == 0 ? std::string_view() : command_name(record.command_id));
     at = put(at, before_on_menu);
     at = put_unsigned(at, record.on_menu);
+    if (!repeat_of) {
+        return put(at, no_repeat_end);
+    }
     at = put(at, before_repeat_of);
-    at = repeat_of ? put_unsigned(at, static_cast<std::uint16_t>(*repeat_of)) : put(at, null_name);
+    at = put_unsigned(at, static_cast<std::uint16_t>(*repeat_of));
     return put(at, binding_end);
 }
 

@@ -103,10 +103,12 @@ LineStart line_start(std::int64_t x) {
     return start;
 }
 
-// The part of a line from the command on: its name and id, the marks and
-// the reason, a repeat's earlier record left to the line. It rests on the record's command, flags, menu bit and reason
-// alone, which most records of a large file share with the record before
-// them, so it is made once and copied whole while they repeat.
+// The part of a line from the command on: its name and id, the marks, the
+// reason and the line's end, a repeat's earlier record and end left to the
+// line. It rests on the record's command, flags, menu bit and reason alone,
+// which most records of a large file share with the record before them, so
+// it is made once and copied whole while they repeat.
+constexpr std::string_view line_end = "</text>\n";
 constexpr std::size_t tail_room =
     xml_name_room(command_name_max_length) + command_field + 1 + id_field + 2 + marks_max + 2 + reason_field + 8;
 
@@ -143,6 +145,9 @@ private:
         at = pad_to(put(at, marks.view()), marks.size, marks_max);
         at = put(at, "  ");
         at = put(at, unshown_reason(why));
+        if (why != Unshown::repeat) {
+            at = put(at, line_end);
+        }
         size_ = static_cast<std::size_t>(at - chars_.data());
         made_ = true;
         command_id_ = record.command_id;
@@ -189,8 +194,9 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, std::size_t f
     if (why == Unshown::repeat) {
         at = put(at, " of ");
         at = put_number(at, static_cast<std::int64_t>(first) + 1);
+        at = put(at, line_end);
     }
-    return put(at, "</text>\n");
+    return at;
 }
 
 }  // namespace
