@@ -13,14 +13,19 @@ copy of the document). From each PDF, read with pdftotext -bbox
     tall as its font's ascent and descent; the yardstick, a page of text at
     a known size in each generic font that the sheet uses, printed the same
     way, turns box heights into point sizes;
-  - every keyboard stands on one page and inside it: each keyboard's words,
-    from its title to whatever follows it, lie on the page of its title,
-    inside the paper, and its title stands there once;
+  - no word crosses a page's edge;
+  - a file that binds a named key prints the card's keyboard, on one page and
+    inside it: every cap's label of the card on the page of its first;
   - every page names the file at its top and says its number at its foot;
-  - every page that shows rows of the index, of the table of every binding
-    or of the list of records no keyboard shows repeats that table's head;
+  - every page that shows rows of the index or of the list of records no
+    keyboard shows repeats that table's head;
   - every command name and key name of the index and the tables stands
     whole on one line of the printed text;
+  - the pages: a user's own map (the sample, 72 records) on one sheet of
+    paper, 2 pages; a few bindings on 1; every named code bound to the
+    longest names on at most 6; and 4,000 records that no keyboard shows on
+    the pages their list needs: every page of the list but its first and
+    its last as full as the fullest;
   - no word asks the reader to point at or hover over anything.
 
 The document as it is, without a paper rule, prints landscape too.
@@ -43,12 +48,19 @@ from headless_chromium import chromium_command
 FLOOR_PT = 6.0
 PAPERS = {"A4": (841.89, 595.28), "Letter": (792.0, 612.0)}
 
-# Each table's head, told by words that only it holds, and how many columns
-# the table runs in on paper.
+# The most pages each map may take, on either paper; a map not named here
+# takes what its list needs.
+PAGE_LIMITS = {"sample": 2, "html_user_72": 2, "three_records": 1, "html_dense": 6}
+
+# Words that only the card's keyboard prints: caps of keys that no other
+# part of the sheet names.
+CARD_WORDS = ("PrtSc", "ScrLk", "Pause", "Backspace", "Caps", "Num")
+
+# Each table's head, told by words that only it holds.
 TABLE_HEADS = {
-    "index": ("Command (id), on menu: keys", 3),
-    "bindings": ("Flag words", 2),
-    "unshown": ("Why", 2),
+    "index": "Command (id), on menu: keys",
+    "bindings": "Flag words",
+    "unshown": "Why",
 }
 
 
@@ -118,10 +130,9 @@ class Document:
 
     def __init__(self, text):
         self.text = text
-        self.keyboards = []  # the title of each keyboard that paper shows, in order
-        for block in re.finditer(r'<div class="(kb[^"]*)"[^>]*>\n<svg[^>]*>\n<text class="kt"[^>]*>([^<]*)', text):
-            if "screen" not in block.group(1).split():
-                self.keyboards.append(html.unescape(block.group(2)))
+        self.keyboards = []  # the title of each keyboard that paper shows, in order: none, the card has none
+        self.card = '<svg class="card"' in text
+        self.binds_named_key = '<svg class="keyboard"' in text
         self.stops = [html.unescape(t) for t in re.findall(r"<h[23]>([^<]*)</h[23]>", text)]
         self.names = set()
         for cell in re.findall(r'class="(?:k|c|c m)">([^<\n]*)', text):
@@ -153,6 +164,11 @@ def check_pdf(label, path, paper, document, ratio, failures):
         if not words:
             failures.append(f"{where}: no text")
             continue
+        for w in words:
+            if w[0] < 0 or w[1] < 0 or w[2] > page_width or w[3] > page_height:
+                failures.append(f"{where}: \"{w[4]}\" is cut by the page's edge ({w[0]:.0f},{w[1]:.0f} to "
+                                f"{w[2]:.0f},{w[3]:.0f})")
+                break
         size, word = min(((w[3] - w[1]) / ratio, w[4]) for w in words)
         smallest.append(size)
         if size < FLOOR_PT:
@@ -209,10 +225,27 @@ def check_pdf(label, path, paper, document, ratio, failures):
                                 f"at {w[0]:.0f},{w[1]:.0f})")
                 break
 
-    # The tables' heads on every page that shows their rows: one above each
-    # column that holds text.
+    # The card: printed wherever the file binds a named key, whole on one
+    # page and inside it.
+    if document.binds_named_key and not document.card:
+        failures.append(f"{label}: the file binds a named key, and no card is printed")
+    if document.card:
+        places = [(number, w) for number, (_, _, words) in enumerate(pages, 1) for w in words
+                  if w[4] in CARD_WORDS]
+        found = {w[4] for _, w in places}
+        if found != set(CARD_WORDS):
+            failures.append(f"{label}: the card's keys {sorted(set(CARD_WORDS) - found)} are not printed")
+        elif len({number for number, _ in places}) != 1:
+            failures.append(f"{label}: the card runs over pages {sorted({number for number, _ in places})}")
+        else:
+            page_width, page_height, _ = pages[places[0][0] - 1]
+            for _, w in places:
+                if w[0] < 0 or w[2] > page_width or w[1] < 0 or w[3] > page_height:
+                    failures.append(f"{label}: the card's \"{w[4]}\" crosses the page's edge")
+
+    # The tables' heads on every page that shows their rows.
     texts = pdf_lines(path)
-    for section, (head, columns) in TABLE_HEADS.items():
+    for section, head in TABLE_HEADS.items():
         rows = {"index": r'<tr><td><span class="c', "bindings": r'<tr id="b', "unshown": r'<tr id="u'}[section]
         if not re.search(rows, document.text):
             continue
@@ -226,14 +259,19 @@ def check_pdf(label, path, paper, document, ratio, failures):
                 continue
             if not heads:
                 failures.append(f"{label}, page {number}: rows of the {section} table without its head")
-                continue
-            top = min(w[1] for w in heads)
-            left = min(w[0] for w in words)
-            band_width = (page_width - 2 * left) / columns
-            bands = {int((w[0] - left) // band_width) for w in words if top + 1 < w[1] < page_height - 36}
-            if len(heads) < len(bands):
-                failures.append(f"{label}, page {number}: the {section} table runs in {len(bands)} columns "
-                                f"under {len(heads)} heads")
+
+    # The pages: at most the map's limit; a long list on the pages it needs.
+    limit = PAGE_LIMITS.get(label.split(" on ")[0])
+    if limit is not None and len(pages) > limit:
+        failures.append(f"{label}: {len(pages)} pages, more than {limit}")
+    if re.search(r'<tr id="u', document.text):
+        list_pages = list(section_page_range(document, pages, "unshown"))
+        lowest = {n: max((w[3] for w in pages[n - 1][2] if w[1] < pages[n - 1][1] - 36), default=0)
+                  for n in list_pages}
+        for number in list_pages[1:-1]:
+            if lowest[number] < max(lowest.values()) - 12:
+                failures.append(f"{label}, page {number}: the list of records no keyboard shows ends "
+                                f"{max(lowest.values()) - lowest[number]:.0f} pt above the fullest page's end")
 
     # Every name whole on one printed line.
     lines = [line for page in texts for line in page.split("\n")]

@@ -13,10 +13,13 @@ that no keyboard shows, it checks:
     4.5 : 1;
   - every text inside its key, its list column, or the sheet; no two texts
     overlapping;
-  - the drawing at most 1,900 px wide, and each keyboard of the same size
-    in all three drawings;
-  - every key where a US layout puts it, every binding on the keyboard and
-    the key that its key name says;
+  - the drawing and every keyboard in it at most 1,240 px wide (a 1280-px
+    window less its margins and scroll bar), and each keyboard of the same
+    size in all three drawings;
+  - every key where a US layout puts it, the editing keys and the keypad
+    under the main block, flush with its right edge; after a prefix only the
+    keys that can follow one, from the number row down; every binding on the
+    keyboard and the key that its key name says;
 and that a screenshot of the sample's document, opened as it is, shows a
 drawing. Prints the floors it measured for each map.
 
@@ -39,8 +42,11 @@ from headless_chromium import chromium_command
 NAME_FLOOR = 11.0
 TEXT_FLOOR = 9.0
 CONTRAST_FLOOR = 4.5
-WIDTH_LIMIT = 1900
-KEY_UNIT = 84  # px
+WIDTH_LIMIT = 1240
+KEY_UNIT = 82  # px
+MAIN_BLOCK = 1500  # hundredths: Esc to the right Ctrl
+REST_SHIFT, REST_DROP = 750, 700  # the rest of the keys' board, moved left and down under the main block
+NUMBER_ROW = 150
 
 # A full-size US keyboard, row by row, in hundredths of a key unit: each row
 # a start and its keys with their widths (100 unless given).
@@ -83,6 +89,23 @@ NAMED_KEYS = {"Enter": "enter", "Down": "down", "Up": "up", "Home": "home", "End
               "<": "comma", "!": "digit_1", "=": "equals", "#": "digit_3", "(": "digit_9", ")": "digit_0",
               "-": "minus", "~": "grave"}
 STATES = ["plain", "shift", "ctrl", "shift-ctrl"]
+
+
+# The keys that can be the second key after a prefix.
+FOLLOWS = set(("grave digit_1 digit_2 digit_3 digit_4 digit_5 digit_6 digit_7 digit_8 digit_9 digit_0 minus equals "
+               "comma period space").split()) | set("abcdefghijklmnopqrstuvwxyz")
+
+
+def figure_place(layer, key, layout):
+    """Where a keyboard of the layer draws the key, in hundredths, or None."""
+    if key not in layout:
+        return None
+    x, y, width, height = layout[key]
+    if layer != "Keys":
+        return (x, y - NUMBER_ROW, width, height) if key in FOLLOWS else None
+    if x >= MAIN_BLOCK:
+        return (x - REST_SHIFT, y + REST_DROP, width, height)
+    return x, y, width, height
 
 
 def place_by_name(name):
@@ -282,19 +305,24 @@ def check_map(options, work, label, path, failures):
     if light["width"] > WIDTH_LIMIT or light["declared"] > WIDTH_LIMIT:
         fail(f"{light['width']:.1f} px wide (declared {light['declared']}), more than {WIDTH_LIMIT}")
 
+    for board in light["keyboards"]:
+        if board["w"] > WIDTH_LIMIT:
+            fail(f"keyboard {board['layer']} {board['state']} is {board['w']:.1f} px wide, more than {WIDTH_LIMIT}")
+
     # Every key where a US layout puts it: the cap centred on its square,
-    # filling most of it. The keyboards after a prefix show the main block.
+    # filling most of it.
     layout = us_layout()
     boards = {}
     for key in light["keys"]:
         boards.setdefault((key["layer"], key["state"]), set()).add(key["key"])
-        x, y, width, height = (v * KEY_UNIT / 100 for v in layout.get(key["key"], (0, 0, 0, 0)))
+        x, y, width, height = (v * KEY_UNIT / 100 for v in figure_place(key["layer"], key["key"], layout) or
+                               (0, 0, 0, 0))
         if (abs(key["x"] + key["w"] / 2 - (x + width / 2)) > 1 or abs(key["y"] + key["h"] / 2 - (y + height / 2)) > 1
                 or not width - 8 <= key["w"] <= width or not height - 8 <= key["h"] <= height):
             fail(f"{key['layer']} {key['state']} {key['key']} drawn at {key['x']:.1f},{key['y']:.1f} "
                  f"{key['w']:.1f}x{key['h']:.1f}, expected {x},{y} {width}x{height}")
     for (layer, state), drawn_keys in boards.items():
-        expected = {k for k, (x, _, _, _) in layout.items() if layer == "Keys" or x < 1500}
+        expected = {k for k in layout if figure_place(layer, k, layout)}
         if drawn_keys != expected:
             fail(f"{layer} {state}: keys {sorted(drawn_keys ^ expected)} drawn or missing")
 

@@ -3,16 +3,16 @@
 #include <cstddef>
 #include <string_view>
 
+#include "keymap/name_lookup.hpp"
+#include "views/html/keyboard_card.hpp"
 #include "views/keyboards/marks_explanation.hpp"
 
 namespace bindlist {
 namespace {
 
-constexpr std::string_view paper_sentence =
-    "The table of every binding gives each key's name and code, and the command's name, id and flags.";
-
-// What the keyboards' marks and looks mean, in one paragraph. Paper cannot
-// show a tooltip: there the sheet points to the table instead.
+// What the keyboards' marks and looks mean, in one paragraph, for the
+// screen alone: paper prints the card and its own key to it, and shows no
+// tooltip to point at.
 void write_marks_explanation(MarkupWriter& html) {
     html << "<p>" << keyboards_sentence << " On a key, ";
     for (std::size_t i = 0; i < mark_meanings.size(); ++i) {
@@ -23,53 +23,44 @@ void write_marks_explanation(MarkupWriter& html) {
              << mark_meanings[i].meaning;
     }
     html << "; a dashed key has nothing bound. " << prefix_key_clause << ", and leads to the keyboards of its layer. "
-         << "<span class=\"screen\">" << tooltip_sentence << "</span><span class=\"paper\">" << paper_sentence
-         << "</span></p>\n";
+         << tooltip_sentence << "</p>\n";
 }
 
-// The prefix that the paper's copies put before their ids, which the
-// screen's figures hold already.
-constexpr std::string_view paper_id_prefix = "paper-";
+// What the card on paper shows.
+constexpr std::string_view card_key =
+    "<p>On each key, the ways of pressing it that run a command: <b>K</b> the key alone, <b>S</b> with Shift, "
+    "<b>C</b> with Ctrl, <b>SC</b> with Shift and Ctrl; <b>P</b> where it is a prefix key, pressed and let go "
+    "before a second key. The lines under it name each key's command, layer by layer, a command on the "
+    "editor's menu in bold.</p>\n";
 
-// One figure in its block; `share`, where it is not 0, the block's width in
-// hundredths of a per cent of the page's.
-void write_figure(MarkupWriter& html, std::string_view classes, int share, const KeymapPlan& plan, KeyboardId keyboard,
-                  const FigureOptions& options) {
-    html << "<div class=\"" << classes << "\"";
-    if (share != 0) {
-        html << " style=\"width:";
-        html.count(static_cast<std::size_t>(share / 100)) << ".";
-        html.count(static_cast<std::size_t>(share % 100 / 10));
-        html.count(static_cast<std::size_t>(share % 10)) << "%\"";
-    }
-    html << ">\n";
+// One figure in its block.
+void write_figure(MarkupWriter& html, const KeymapPlan& plan, KeyboardId keyboard, const FigureOptions& options) {
+    html << "<div class=\"kb\">\n";
     write_keyboard_figure(html.buffer(), plan, keyboard, options);
     html << "</div>\n";
 }
 
-// The keys' keyboards: on screen each whole; on paper first each one's main
-// block, then the rest of them two to a row, at the main blocks' scale.
-void write_keys_layer(MarkupWriter& html, const KeymapPlan& plan, const LayerPlan& layer) {
-    FigureOptions whole;
-    whole.link_prefix_keys = true;
-    FigureOptions part;
-    part.id_prefix = paper_id_prefix;
+// A layer's bindings as lines, one list for each of its keyboards: the key's
+// name and the command's, keys in the order the keyboard shows them. Where
+// a keyboard cannot be shown (a phone's narrow screen, paper), these say
+// what it holds.
+void write_layer_lines(MarkupWriter& html, const KeymapPlan& plan, const LayerPlan& layer) {
+    html << "<div class=\"lines\">\n";
     for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
-        write_figure(html, "kb screen", 0, plan, {layer.layer, layer.keyboards[i]}, whole);
-    }
-    part.part = KeyboardPart::main_block;
-    const int main_width = keyboard_figure_size(layer.layer, part).width;
-    for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
-        write_figure(html, "kb paper", 0, plan, {layer.layer, layer.keyboards[i]}, part);
-    }
-    part.part = KeyboardPart::rest;
-    const int rest_width = keyboard_figure_size(layer.layer, part).width;
-    // The rest's share of the width a main block takes, in hundredths of a
-    // per cent.
-    const int share = rest_width * 10000 / main_width;
-    html << "<div class=\"paper rests\">\n";
-    for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
-        write_figure(html, "kb", share, plan, {layer.layer, layer.keyboards[i]}, part);
+        const KeyboardId keyboard{layer.layer, layer.keyboards[i]};
+        html << "<div class=\"state\"><h4>" << keyboard_title(keyboard) << "</h4>\n<ul>\n";
+        for (const KeyCap& key : keyboard_layout) {
+            const std::size_t place = place_number(keyboard.layer, key.key, keyboard.state);
+            if (!plan.place_used[place]) {
+                continue;
+            }
+            const BindingRecord& record = plan.at_place[place];
+            html << "<li><span class=\"k\">";
+            html.name(key_name(record.key_code)) << "</span> <span class=\"" << (record.on_menu != 0 ? "c m" : "c")
+                                                 << "\">";
+            html.name(command_name(record.command_id)) << "</span></li>\n";
+        }
+        html << "</ul></div>\n";
     }
     html << "</div>\n";
 }
@@ -83,19 +74,18 @@ void write_keyboard_section(MarkupWriter& html, const KeymapPlan& plan) {
         return;
     }
     write_marks_explanation(html);
+    html << "<div class=\"paper\">\n" << card_key;
+    write_keyboard_card(html, plan);
+    html << "</div>\n";
     for (const LayerPlan& layer : plan.layers) {
         html << "<div class=\"layer\" id=\"" << layer_anchor(layer.layer) << "\">\n<h3>" << layer_title(layer.layer)
              << "</h3>\n<p>" << layer_note(layer.layer) << ".</p>\n";
-        if (layer.layer == Layer::keys) {
-            write_keys_layer(html, plan, layer);
-        } else {
-            // A layer after a prefix has the main block alone, which fits a
-            // page as it is.
-            FigureOptions whole;
-            for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
-                write_figure(html, "kb", 0, plan, {layer.layer, layer.keyboards[i]}, whole);
-            }
+        FigureOptions whole;
+        whole.link_prefix_keys = layer.layer == Layer::keys;
+        for (std::size_t i = 0; i < layer.keyboard_count; ++i) {
+            write_figure(html, plan, {layer.layer, layer.keyboards[i]}, whole);
         }
+        write_layer_lines(html, plan, layer);
         html << "</div>\n";
     }
     html << "</section>\n";

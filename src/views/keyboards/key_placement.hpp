@@ -267,6 +267,23 @@ constexpr char shifted_after_prefix(Key key) {
     return 0;
 }
 
+// Whether a key can be the second key after a prefix: one that some code
+// of a prefix's layer is placed on. A prefix's keyboards show these keys
+// alone.
+inline constexpr auto follows_prefix = [] {
+    std::array<bool, key_count> follows{};
+    for (const KeyPlacement& row : key_placement_table) {
+        if (row.layer != Layer::keys) {
+            follows[key_index(row.key)] = true;
+        }
+    }
+    return follows;
+}();
+
+constexpr bool can_follow_prefix(Key key) {
+    return follows_prefix[key_index(key)];
+}
+
 namespace placement_checks {
 
 template <std::size_t N>
@@ -298,11 +315,12 @@ constexpr bool no_place_taken_twice() {
     return std::adjacent_find(places.begin(), places.end()) == places.end();
 }
 
-// A prefix drawing shows the main block alone, so every second key must
-// stand there.
+// A prefix's keyboard shows the main block from the number row down, so
+// every second key must stand there.
 constexpr bool second_keys_in_main_block() {
     return std::all_of(key_placement_table.begin(), key_placement_table.end(), [](const KeyPlacement& row) {
-        return row.layer == Layer::keys || in_main_block(keyboard_layout[key_index(row.key)]);
+        const KeyCap& cap = keyboard_layout[key_index(row.key)];
+        return row.layer == Layer::keys || (in_main_block(cap) && cap.y >= keyboard_rows::number_row);
     });
 }
 

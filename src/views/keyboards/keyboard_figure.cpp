@@ -24,10 +24,26 @@ constexpr int px(int hundredths) {
     return hundredths * key_unit_px / 100;
 }
 
-// Where the part's keys start and end in the layout, in hundredths.
-constexpr int rest_left = keyboard_rows::editing_keys;
+// The widest a figure may be: a 1280-px window less its margins and its
+// scroll bar.
+constexpr int widest = 1240;
+
+// A prefix's keyboard: the keys that can follow a prefix, from the number
+// row down; as wide as the rightmost of them reaches, in hundredths.
+constexpr int prefix_block_top = keyboard_rows::number_row;
+constexpr int prefix_block_width = [] {
+    int right = 0;
+    for (const KeyCap& cap : keyboard_layout) {
+        if (can_follow_prefix(cap.key) && cap.x + cap.width > right) {
+            right = cap.x + cap.width;
+        }
+    }
+    return right;
+}();
+
 static_assert(px(main_block_width) * 100 == main_block_width * key_unit_px, "the main block ends on a whole px");
-static_assert(px(board_width) <= 1900, "a whole keyboard fits a common screen's width");
+static_assert(px(main_block_width) <= widest, "a whole keyboard fits a laptop's window");
+static_assert(px(prefix_block_width) <= px(main_block_width));
 
 }  // namespace figure
 
@@ -43,7 +59,7 @@ constexpr int label_baseline = 14;
 constexpr int marks_right = 6;
 constexpr int legend_top = 18;    // below the label's line
 constexpr int legend_bottom = 6;  // above the cap's lower edge
-constexpr int legend_side = 4;    // from each side of the key
+constexpr int legend_side = 3;    // from each side of the key
 constexpr int small_font = 10;    // the label, the marks, a prefix key's and a held key's words
 constexpr int small_pitch = 12;
 
@@ -74,39 +90,33 @@ constexpr std::size_t state_index(ModifierState state) {
     return static_cast<std::size_t>(state);
 }
 
-int part_left(KeyboardPart part) {
-    return part == KeyboardPart::rest ? figure::rest_left : 0;
+// Whether a keyboard of the layer shows the key.
+bool shown_on(const KeyCap& key, Layer layer) {
+    return layer == Layer::keys || can_follow_prefix(key.key);
 }
 
-bool in_part(const KeyCap& key, Layer layer, KeyboardPart part) {
-    const bool main = in_main_block(key);
+// A place in a figure, or a figure's size, in hundredths of a key unit.
+struct Hundredths {
+    int x = 0;
+    int y = 0;
+};
+
+// Where a key's top left corner stands in the layer's figure.
+Hundredths key_spot(const KeyCap& key, Layer layer) {
     if (layer != Layer::keys) {
-        return main && part != KeyboardPart::rest;
+        return {key.x, key.y - figure::prefix_block_top};
     }
-    switch (part) {
-        case KeyboardPart::whole:
-            return true;
-        case KeyboardPart::main_block:
-            return main;
-        case KeyboardPart::rest:
-            return !main;
+    if (in_main_block(key)) {
+        return {key.x, key.y};
     }
-    return false;
+    return {key.x - rest_band_shift, key.y + rest_band_top};
 }
 
-int part_width(Layer layer, KeyboardPart part) {
+Hundredths figure_extent(Layer layer) {
     if (layer != Layer::keys) {
-        return part == KeyboardPart::rest ? 0 : figure::px(main_block_width);
+        return {figure::prefix_block_width, board_height - figure::prefix_block_top};
     }
-    switch (part) {
-        case KeyboardPart::whole:
-            return figure::px(board_width);
-        case KeyboardPart::main_block:
-            return figure::px(main_block_width);
-        case KeyboardPart::rest:
-            return figure::px(board_width - figure::rest_left);
-    }
-    return 0;
+    return {main_block_width, rest_band_top + board_height};
 }
 
 // Lines of the legend, centred about the middle of the room under the
@@ -224,7 +234,7 @@ void write_tooltip(MarkupWriter& svg, const KeyView& view, const KeyCap& key) {
     svg << "</title>";
 }
 
-void write_key(MarkupWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, const KeyCap& key, int left,
+void write_key(MarkupWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, const KeyCap& key,
                const FigureOptions& options) {
     const KeyView view = view_of(plan, keyboard, key.key);
     const int width = figure::px(key.width);
@@ -251,13 +261,14 @@ void write_key(MarkupWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, c
     }
     svg << "\" data-key=\"" << key_ids[key_index(key.key)] << '"';
     if (view.role == KeyRole::bound) {
-        svg << " id=\"" << options.id_prefix << binding_anchor_prefix;
+        svg << " id=\"" << binding_anchor_prefix;
         svg.hex4(view.record->key_code) << "\" data-key-code=\"";
         svg.hex4(view.record->key_code) << "\" data-slot=\"" << modifier_state_ids[state_index(keyboard.state)] << '"';
     }
+    const Hundredths spot = key_spot(key, keyboard.layer);
     svg << " transform=\"translate(";
-    svg.number(figure::px(key.x - left)) << ',';
-    svg.number(figure::heading_height * (options.heading ? 1 : 0) + figure::px(key.y)) << ")\">";
+    svg.number(figure::px(spot.x)) << ',';
+    svg.number(figure::heading_height + figure::px(spot.y)) << ")\">";
     write_tooltip(svg, view, key);
     svg << "<rect x=\"";
     svg.number(cap::inset) << "\" y=\"";
@@ -304,50 +315,29 @@ void write_key(MarkupWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, c
 
 }  // namespace
 
-FigureSize keyboard_figure_size(Layer layer, const FigureOptions& options) {
-    const int width = part_width(layer, options.part);
-    if (width == 0) {
-        return {};
-    }
-    return {width, figure::px(board_height) + (options.heading ? figure::heading_height : 0)};
+FigureSize keyboard_figure_size(Layer layer) {
+    const Hundredths extent = figure_extent(layer);
+    return {figure::px(extent.x), figure::px(extent.y) + figure::heading_height};
 }
 
 void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId keyboard, const FigureOptions& options) {
-    const FigureSize size = keyboard_figure_size(keyboard.layer, options);
-    if (size.width == 0 || !plan.keyboard_drawn(keyboard)) {
+    if (!plan.keyboard_drawn(keyboard)) {
         return;
     }
+    const FigureSize size = keyboard_figure_size(keyboard.layer);
     MarkupWriter svg(out);
-    const std::string_view part_suffix = options.part == KeyboardPart::main_block ? "-main"
-                                         : options.part == KeyboardPart::rest     ? "-rest"
-                                                                                  : "";
-    svg << "<svg class=\"keyboard\" id=\"" << options.id_prefix << keyboard_anchor(keyboard) << part_suffix
-        << "\" width=\"";
+    svg << "<svg class=\"keyboard\" id=\"" << keyboard_anchor(keyboard) << "\" width=\"";
     svg.number(size.width) << "\" height=\"";
     svg.number(size.height) << "\" viewBox=\"0 0 ";
     svg.number(size.width) << ' ';
     svg.number(size.height) << "\" data-layer=\"" << layers[layer_index(keyboard.layer)].name << "\" data-state=\""
                             << modifier_state_ids[state_index(keyboard.state)] << "\">\n";
-    if (options.heading) {
-        svg << "<text class=\"kt\" x=\"0\" y=\"";
-        svg.number(figure::title_baseline) << "\">" << keyboard_title(keyboard);
-        if (keyboard.layer == Layer::keys && options.part == KeyboardPart::main_block) {
-            svg << ", main block";
-        } else if (keyboard.layer == Layer::keys && options.part == KeyboardPart::rest) {
-            svg << ", editing keys and keypad";
-        }
-        // The rest of a keyboard is too narrow for the note; its title says
-        // what to hold.
-        if (options.part != KeyboardPart::rest) {
-            svg << "<tspan class=\"kn\" dx=\"";
-            svg.number(figure::note_gap) << "\">" << keyboard_note(keyboard) << "</tspan>";
-        }
-        svg << "</text>\n";
-    }
-    const int left = part_left(options.part);
+    svg << "<text class=\"kt\" x=\"0\" y=\"";
+    svg.number(figure::title_baseline) << "\">" << keyboard_title(keyboard) << "<tspan class=\"kn\" dx=\"";
+    svg.number(figure::note_gap) << "\">" << keyboard_note(keyboard) << "</tspan></text>\n";
     for (const KeyCap& key : keyboard_layout) {
-        if (in_part(key, keyboard.layer, options.part)) {
-            write_key(svg, plan, keyboard, key, left, options);
+        if (shown_on(key, keyboard.layer)) {
+            write_key(svg, plan, keyboard, key, options);
         }
     }
     svg << "</svg>\n";

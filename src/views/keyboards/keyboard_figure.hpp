@@ -21,26 +21,16 @@
 namespace bindlist {
 
 // Which keys a figure shows. A keyboard of the keys' layer shows all of a
-// full-size US keyboard; `main_block` is Esc to the right Ctrl, `rest` the
-// editing and arrow keys and the keypad, so that a page can print a keyboard
-// in two parts. A layer after a prefix has only the main block (no second
-// key stands elsewhere): `whole` and `main_block` draw it alike, and `rest`
-// draws nothing (keyboard_figure_size() gives 0 by 0).
-enum class KeyboardPart : std::uint8_t { whole, main_block, rest };
-
+// full-size US keyboard, no wider than its main block: the editing and
+// arrow keys and the keypad stand under the main block, at its right. A
+// layer after a prefix shows only the keys that can follow a prefix (the
+// number row's, the letters', the comma's, the full stop's and the space
+// bar), from the number row down.
 struct FigureOptions {
-    KeyboardPart part = KeyboardPart::whole;
     // On the keys' keyboards, wrap each prefix key whose layer is drawn in
     // <a href="#ANCHOR">, ANCHOR being layer_anchor() of its layer, as it
     // stands: the page gives that id to where it shows the layer.
     bool link_prefix_keys = false;
-    // Put before every element id that the figure writes: the figure's own
-    // (keyboard_anchor()) and each binding's (binding_anchor_prefix and the
-    // code), so that a page can show the same keyboard twice.
-    std::string_view id_prefix = {};
-    // The keyboard's title and note above its keys; without it the figure
-    // is the keys alone.
-    bool heading = true;
 };
 
 struct FigureSize {
@@ -49,12 +39,14 @@ struct FigureSize {
 };
 
 // One key unit (the distance from one letter key to the next), in px.
-inline constexpr int key_unit_px = 84;
+inline constexpr int key_unit_px = 82;
 
-FigureSize keyboard_figure_size(Layer layer, const FigureOptions& options);
+// A keyboard's size with its title and note: the same for every keyboard of
+// a layer, whatever it shows.
+FigureSize keyboard_figure_size(Layer layer);
 
-// Writes one keyboard as an <svg> element of its own: class "keyboard", the
-// id prefix and keyboard_anchor(), width and height in px, a viewBox of the
+// Writes one keyboard as an <svg> element of its own: class "keyboard",
+// id keyboard_anchor(), width and height in px, a viewBox of the
 // same size, no XML declaration and no namespace declaration, so that it is
 // valid both inside an SVG document and inline in an HTML5 page. Each key is
 // a <g class="key ..."> with its cap and a <title> tooltip: the binding's
@@ -66,8 +58,7 @@ FigureSize keyboard_figure_size(Layer layer, const FigureOptions& options);
 //   cap        the cap's label    mk       the marks (M N A U +)
 //   nm         a command's name   sm       a name set at the smaller size
 //   px, hd     the words of a prefix key and of a held modifier
-// Writes nothing for a keyboard that the plan does not draw, nor for the
-// `rest` of a layer after a prefix.
+// Writes nothing for a keyboard that the plan does not draw.
 void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId keyboard,
                            const FigureOptions& options = {});
 

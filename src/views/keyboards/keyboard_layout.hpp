@@ -196,10 +196,17 @@ inline constexpr auto keyboard_layout = [] {
     return caps;
 }();
 
-// Whether the key stands in the main block, which is all that a keyboard of
-// the second key after a prefix shows.
+// Whether the key stands in the main block (Esc to the right Ctrl).
 constexpr bool in_main_block(const KeyCap& cap) {
     return cap.x < main_block_width;
 }
+
+// A whole keyboard as the figures draw it, no wider than its main block:
+// the editing keys and the keypad stand under the main block, half a unit
+// below it and flush with its right edge, as they stand to its right on the
+// board.
+inline constexpr std::int16_t rest_band_top = board_height + 50;
+inline constexpr std::int16_t rest_band_shift = board_width - main_block_width;
+static_assert(keyboard_rows::editing_keys - rest_band_shift >= 0, "the editing keys stand under the main block");
 
 }  // namespace bindlist

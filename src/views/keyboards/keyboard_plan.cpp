@@ -195,7 +195,7 @@ std::string_view unshown_explanation(Unshown why) {
         case Unshown::no_command:
             return "the record binds no command (id 0)";
         case Unshown::repeat:
-            return "record N, earlier in the file, holds the same key code";
+            return "record N holds the same key code first";
     }
     return {};
 }

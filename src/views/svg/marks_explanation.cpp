@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "keymap/tables/command_name_table.hpp"
@@ -45,15 +47,37 @@ static_assert(std::none_of(command_name_table.begin(), command_name_table.end(),
 constexpr int sample_pitch = 96;
 constexpr int notes_left = static_cast<int>(samples.size()) * sample_pitch + 24;
 
-// The explanation's lines beside the samples; the marks' line in the
-// monospace of the keys, its spaces kept.
+// The explanation's lines beside the samples, each at most this many
+// characters, so that a line keeps within the canvas at 13 px (the marks'
+// lines in the monospace of the keys, 7.8 px a character; the others in
+// sans-serif, narrower).
+constexpr std::size_t note_characters = 88;
+static_assert(notes_left + static_cast<int>(note_characters) * 13 * 6 / 10 <= canvas::inner_width,
+              "a line of the explanation fits beside the samples");
+
 void write_note(MarkupWriter& svg, std::string_view classes, int baseline) {
     svg << "<text class=\"" << classes << "\" x=\"";
     svg.number(notes_left) << "\" y=\"";
     svg.number(baseline) << "\">";
 }
 
-constexpr int note_pitch = 26;
+constexpr int note_pitch = 17;
+
+// A sentence in lines of at most note_characters, broken at spaces, from
+// `baseline` on; gives the baseline after its last line.
+int write_sentence(MarkupWriter& svg, std::string_view sentence, int baseline) {
+    while (!sentence.empty()) {
+        std::size_t end = sentence.size();
+        if (end > note_characters) {
+            end = sentence.rfind(' ', note_characters);
+        }
+        write_note(svg, "note", baseline);
+        svg << sentence.substr(0, end) << "</text>\n";
+        sentence.remove_prefix(end == sentence.size() ? end : end + 1);
+        baseline += note_pitch;
+    }
+    return baseline;
+}
 
 }  // namespace
 
@@ -88,18 +112,31 @@ void write_marks_explanation(TextBuffer& out, int top) {
         svg.number(key_unit_px + 18) << "\">" << sample.caption << "</text>\n";
         x += sample_pitch;
     }
-    int baseline = 20;
-    write_note(svg, "note", baseline);
-    svg << keyboards_sentence << "</text>\n";
-    write_note(svg, "note mono", baseline += note_pitch);
+    int baseline = write_sentence(svg, keyboards_sentence, 14);
+    // The marks, a new line wherever the next would pass the line's end.
+    std::size_t used = 0;
     for (const MarkMeaning& each : mark_meanings) {
-        svg << (each.mark == mark_meanings.front().mark ? "" : "    ") << each.mark << "  " << each.meaning;
+        const std::size_t size = 3 + each.meaning.size();
+        if (used != 0 && used + 4 + size > note_characters) {
+            svg << "</text>\n";
+            baseline += note_pitch;
+            used = 0;
+        }
+        if (used == 0) {
+            write_note(svg, "note mono", baseline);
+        } else {
+            svg << "    ";
+            used += 4;
+        }
+        svg << each.mark << "  " << each.meaning;
+        used += size;
     }
     svg << "</text>\n";
-    write_note(svg, "note", baseline += note_pitch);
-    svg << prefix_key_clause << "; the keyboards of its layer show the second key.</text>\n";
-    write_note(svg, "note", baseline += note_pitch);
-    svg << tooltip_sentence << "</text>\n";
+    const std::string prefix_sentence =
+        std::string(prefix_key_clause) + "; the keyboards of its layer show the second key.";
+    baseline = write_sentence(svg, prefix_sentence, baseline + note_pitch);
+    write_sentence(svg, tooltip_sentence, baseline);
+
     svg << "</g>\n";
 }
 

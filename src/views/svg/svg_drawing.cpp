@@ -100,7 +100,7 @@ void write_left_out(MarkupWriter& svg, const KeymapPlan& plan, std::int64_t top)
 }
 
 std::int64_t layer_height(const LayerPlan& layer) {
-    const FigureSize size = keyboard_figure_size(layer.layer, {});
+    const FigureSize size = keyboard_figure_size(layer.layer);
     return stack::layer_heading +
            static_cast<std::int64_t>(layer.keyboard_count) * (size.height + stack::keyboard_gap) + stack::layer_gap;
 }
@@ -134,7 +134,7 @@ void print_svg(TextSink& sink, std::string_view path, const KeymapHeader& header
             svg.number(keyboard_top) << ")\">\n";
             write_keyboard_figure(out, plan, {layer.layer, layer.keyboards[i]});
             svg << "</g>\n";
-            keyboard_top += keyboard_figure_size(layer.layer, {}).height + stack::keyboard_gap;
+            keyboard_top += keyboard_figure_size(layer.layer).height + stack::keyboard_gap;
         }
         svg << "</g>\n";
         top += layer_height(layer);

@@ -14,7 +14,7 @@
 // and the list grows the drawing downward.
 namespace bindlist {
 
-inline constexpr std::size_t list_columns = 3;
+inline constexpr std::size_t list_columns = 2;
 
 // Lines in each column but perhaps the last: the list's records shared out
 // evenly, rounded up.

@@ -10,6 +10,7 @@
 
 #include "keymap/tables/command_name_table.hpp"
 #include "keymap/tables/key_name_table.hpp"
+#include "views/keyboards/keyboard_layout.hpp"
 #include "support/keymap_bytes.hpp"
 #include "support/keymap_header.hpp"
 #include "support/occurrences.hpp"
@@ -204,7 +205,7 @@ TEST(HtmlSheet, EveryViewOfTheSheetCallsARepeatOneAndNamesTheEarlierRecord) {
     // The keyboard shows the first record and its tooltip the later ones.
     EXPECT_NE(html.find("<title>Ctrl-S (0013): Search (4150); flags 00; repeated by record 2 and 1 later one</title>"),
               std::string::npos);
-    EXPECT_EQ(count(html, "repeated by"), 2u);  // the screen's keyboard and the paper's
+    EXPECT_EQ(count(html, "repeated by"), 1u);  // on the one key that shows Ctrl-S
 }
 
 TEST(HtmlSheet, ATooltipCountsTheRepeatsOfItsKey) {
@@ -377,19 +378,34 @@ std::string dense_sheet() {
     return sheet(records);
 }
 
-TEST(HtmlSheet, KeyboardsWholeOnScreenAndInTwoPartsOnPaper) {
+// Each keyboard once, whole; each layer's keyboards again as lines of keys
+// and commands, for a narrow screen and for paper; and the card for paper,
+// the keys' layer on one keyboard whose corners say which states bind.
+TEST(HtmlSheet, KeyboardsWholeOnScreenAsLinesAndOnTheCard) {
     const std::string html = dense_sheet();
-    // The keys' four keyboards: whole for the screen, each one's main block
-    // and its rest for paper; the other layers' twelve keyboards once.
-    EXPECT_EQ(count(html, "<div class=\"kb screen\">\n<svg class=\"keyboard\" id=\"keyboard-keys-"), 4u);
-    EXPECT_EQ(count(html, "<div class=\"kb paper\">\n<svg class=\"keyboard\" id=\"paper-keyboard-keys-"), 4u);
-    EXPECT_EQ(
-        count(html, "<div class=\"kb\" style=\"width:48.33%\">\n<svg class=\"keyboard\" id=\"paper-keyboard-keys-"),
-        4u);
-    EXPECT_EQ(count(html, "<div class=\"kb\">\n<svg class=\"keyboard\" id=\"keyboard-"), 12u);
+    EXPECT_EQ(count(html, "<div class=\"kb\">\n<svg class=\"keyboard\" id=\"keyboard-keys-"), 4u);
+    EXPECT_EQ(count(html, "<div class=\"kb\">\n<svg class=\"keyboard\" id=\"keyboard-"), 16u);
     for (const std::string layer : {"keys", "esc", "ctrl-b", "ctrl-f", "ctrl-x"}) {
         EXPECT_EQ(count(html, "<div class=\"layer\" id=\"layer-" + layer + "\">"), 1u) << layer;
     }
+    EXPECT_EQ(count(html, "<div class=\"lines\">"), 5u);
+    EXPECT_EQ(count(html, "<div class=\"state\"><h4>"), 16u);
+    // every named code bound: one line for each of them
+    EXPECT_EQ(count(html, "<li><span class=\"k\">"), 413u);
+    EXPECT_NE(html.find("<li><span class=\"k\">Ctrl-X Ctrl-Z</span> <span class=\"c\">"), std::string::npos);
+    // the card: every key once; F1 bound in all four states, Esc a prefix
+    EXPECT_EQ(count(html, "<svg class=\"card\" width=\"967\" height=\"234\""), 1u);
+    EXPECT_EQ(count(html, "<g class=\"ck"), key_count);
+    const auto f1 = html.find("<text class=\"cl\" x=\"4\" y=\"10\">F1</text>");
+    ASSERT_NE(f1, std::string::npos);
+    const std::string f1_key = html.substr(f1, html.find("</g>", f1) - f1);
+    for (const char* corner : {">K</text>", ">S</text>", ">C</text>", ">SC</text>"}) {
+        EXPECT_NE(f1_key.find(corner), std::string::npos) << corner;
+    }
+    const auto esc = html.find("<text class=\"cl\" x=\"4\" y=\"10\">Esc</text>");
+    ASSERT_NE(esc, std::string::npos);
+    EXPECT_NE(html.substr(esc, html.find("</g>", esc) - esc).find("class=\"cs px\" x=\"4\" y=\"31\">P</text>"),
+              std::string::npos);
     // A prefix key links to its layer.
     EXPECT_NE(html.find("<a href=\"#layer-ctrl-x\">"), std::string::npos);
 }

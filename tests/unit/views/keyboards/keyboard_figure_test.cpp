@@ -99,8 +99,8 @@ TEST(KeyboardFigure, AnSvgElementOfItsOwnSize) {
     const KeymapPlan plan = plan_keymap(BindingRecords(body));
     const std::string svg = figure(plan, {Layer::keys, ModifierState::plain});
     EXPECT_TRUE(
-        svg.starts_with("<svg class=\"keyboard\" id=\"keyboard-keys-plain\" width=\"1890\" height=\"580\" "
-                        "viewBox=\"0 0 1890 580\" data-layer=\"Keys\" data-state=\"plain\">\n"))
+        svg.starts_with("<svg class=\"keyboard\" id=\"keyboard-keys-plain\" width=\"1230\" height=\"1141\" "
+                        "viewBox=\"0 0 1230 1141\" data-layer=\"Keys\" data-state=\"plain\">\n"))
         << svg.substr(0, 200);
     EXPECT_TRUE(svg.ends_with("</svg>\n"));
     EXPECT_EQ(svg.find("xmlns"), std::string::npos);
@@ -117,33 +117,36 @@ TEST(KeyboardFigure, AnSvgElementOfItsOwnSize) {
     EXPECT_EQ(figure(plan, {Layer::keys, ModifierState::shift}), "");
 }
 
-// The parts of a keyboard, its heading left out, and ids with a prefix.
-TEST(KeyboardFigure, PartsHeadingAndIdPrefix) {
+// Where a figure puts its keys: the keys' keyboard whole and no wider than
+// its main block, a prefix's keyboard only the keys that can follow one.
+TEST(KeyboardFigure, KeysWhereTheFigureArrangesThem) {
     const auto body = body_of({{0x800D, 3300, 0, 0}, {0x800C, 150, 0, 0}, {0x0241, 2100, 0, 0}});
     const KeymapPlan plan = plan_keymap(BindingRecords(body));
-    const std::string main =
-        figure(plan, {Layer::keys, ModifierState::plain}, {KeyboardPart::main_block, false, "p-", true});
-    const std::string rest =
-        figure(plan, {Layer::keys, ModifierState::plain}, {KeyboardPart::rest, false, "p-", false});
-    EXPECT_TRUE(
-        main.starts_with("<svg class=\"keyboard\" id=\"p-keyboard-keys-plain-main\" width=\"1260\" "
-                         "height=\"580\""));
-    EXPECT_TRUE(
-        rest.starts_with("<svg class=\"keyboard\" id=\"p-keyboard-keys-plain-rest\" width=\"609\" "
-                         "height=\"546\""));
-    EXPECT_EQ(rest.find("class=\"kt\""), std::string::npos);
-    EXPECT_NE(main.find(" id=\"p-key-800D\" data-key-code=\"800D\""), std::string::npos);
-    EXPECT_EQ(main.find("800C"), std::string::npos);
-    EXPECT_NE(rest.find(" id=\"p-key-800C\" data-key-code=\"800C\""), std::string::npos);
-    EXPECT_EQ(rest.find("800D"), std::string::npos);
-    EXPECT_EQ(count(main, "<g class=\"key ") + count(rest, "<g class=\"key "), key_count);
-    // the rest's keys start at its left edge: Ins is the first key there
-    EXPECT_NE(key_element(rest, "insert").find("transform=\"translate(0,126)\""), std::string::npos);
-    // a layer after a prefix has no rest; its whole is the main block
-    EXPECT_EQ(figure(plan, {Layer::esc, ModifierState::plain}, {KeyboardPart::rest}), "");
-    EXPECT_EQ(keyboard_figure_size(Layer::esc, {KeyboardPart::rest}).width, 0);
-    EXPECT_EQ(keyboard_figure_size(Layer::esc, {}).width, 1260);
-    EXPECT_EQ(figure(plan, {Layer::esc, ModifierState::plain}).find("data-key=\"insert\""), std::string::npos);
+    // the rest stands under the main block, half a unit below it,
+    // its right edge on the main block's: Ins at 7.75 units from the left,
+    // 8.5 units down; the keypad's + ends 1,230 px from the left
+    const std::string whole = figure(plan, {Layer::keys, ModifierState::plain});
+    EXPECT_EQ(count(whole, "<g class=\"key "), key_count);
+    EXPECT_NE(key_element(whole, "enter").find(" id=\"key-800D\" data-key-code=\"800D\""), std::string::npos);
+    EXPECT_NE(key_element(whole, "keypad_5").find(" id=\"key-800C\" data-key-code=\"800C\""), std::string::npos);
+    EXPECT_NE(key_element(whole, "insert").find("transform=\"translate(635,731)\""), std::string::npos);
+    EXPECT_NE(key_element(whole, "keypad_add").find("transform=\"translate(1148,"), std::string::npos);
+    EXPECT_NE(key_element(whole, "backspace").find("transform=\"translate(1066,157)\""), std::string::npos);
+    // a layer after a prefix: only the keys that can
+    // follow a prefix, from the number row down: no Esc, function key,
+    // Tab, Backspace, Enter or modifier
+    EXPECT_EQ(keyboard_figure_size(Layer::esc).width, 1066);
+    EXPECT_EQ(keyboard_figure_size(Layer::esc).height, 34 + 410);
+    EXPECT_EQ(keyboard_figure_size(Layer::keys).width, 1230);
+    EXPECT_EQ(keyboard_figure_size(Layer::keys).height, 34 + 1107);
+    const std::string esc = figure(plan, {Layer::esc, ModifierState::plain});
+    for (const char* key : {"insert", "esc", "f1", "tab", "backspace", "enter", "left_shift", "left_ctrl", "slash"}) {
+        EXPECT_EQ(esc.find(std::string("data-key=\"") + key + "\""), std::string::npos) << key;
+    }
+    // 13 keys of the number row, 26 letters, the comma, the full stop and
+    // the space bar; the number row at the top
+    EXPECT_EQ(count(esc, "<g class=\"key "), 42u);
+    EXPECT_NE(key_element(esc, "grave").find("transform=\"translate(0,34)\""), std::string::npos);
 }
 
 // On the keys' keyboards a prefix key says that it is pressed first and
@@ -151,11 +154,11 @@ TEST(KeyboardFigure, PartsHeadingAndIdPrefix) {
 TEST(KeyboardFigure, PrefixKeysSayPressedFirst) {
     const auto body = body_of({{0x800D, 3300, 0, 0}, {0x0003, 1300, 0, 0}, {0x0241, 2100, 0, 0}});
     const KeymapPlan plan = plan_keymap(BindingRecords(body));
-    const std::string plain = figure(plan, {Layer::keys, ModifierState::plain}, {KeyboardPart::whole, true, "", true});
+    const std::string plain = figure(plan, {Layer::keys, ModifierState::plain}, {true});
     const std::string esc = key_element(plain, "esc");
     EXPECT_NE(esc.find("<g class=\"key prefix\" data-key=\"esc\""), std::string::npos);
     EXPECT_NE(esc.find("<title>ESC: pressed first, then a second key</title>"), std::string::npos);
-    EXPECT_NE(esc.find(">pressed<tspan x=\"42\" y=\"51.5\">first, opens</tspan><tspan x=\"42\" y=\"63.5\">ESC "
+    EXPECT_NE(esc.find(">pressed<tspan x=\"41\" y=\"50.5\">first, opens</tspan><tspan x=\"41\" y=\"62.5\">ESC "
                        "layer</tspan>"),
               std::string::npos)
         << esc;
@@ -163,7 +166,7 @@ TEST(KeyboardFigure, PrefixKeysSayPressedFirst) {
     EXPECT_EQ(count(plain, "<a "), 1u);
     // Ctrl-B, Ctrl-F and Ctrl-X on the Ctrl keyboard; their layers are not
     // drawn, so nothing links there and the key says so
-    const std::string ctrl = figure(plan, {Layer::keys, ModifierState::ctrl}, {KeyboardPart::whole, true, "", true});
+    const std::string ctrl = figure(plan, {Layer::keys, ModifierState::ctrl}, {true});
     EXPECT_EQ(ctrl.find("<a "), std::string::npos);
     for (const char* key : {"b", "f", "x"}) {
         EXPECT_NE(key_element(ctrl, key).find("<g class=\"key prefix\""), std::string::npos) << key;
@@ -198,7 +201,8 @@ TEST(KeyboardFigure, CapsAndTooltipsOfEveryKey) {
         EXPECT_NE(key_element(shift, key).find(std::string("y=\"14\">") + cap + "</text>"), std::string::npos) << key;
     }
     EXPECT_NE(key_element(shift, "digit_2").find("<title>ESC @ (0240): nothing bound</title>"), std::string::npos);
-    EXPECT_NE(key_element(shift, "left_shift").find("<title>Left Shift, held</title>"), std::string::npos);
+    // no modifier key after a prefix: the title says what to hold
+    EXPECT_EQ(key_element(shift, "left_shift"), "");
     const std::string ctrl = figure(plan, {Layer::keys, ModifierState::ctrl});
     EXPECT_NE(key_element(ctrl, "c").find("<title>Ctrl-C (0003): nothing bound</title>"), std::string::npos);
     EXPECT_NE(key_element(ctrl, "caps_lock").find("<title>Caps Lock: no key code here</title>"), std::string::npos);

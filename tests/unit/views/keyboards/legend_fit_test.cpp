@@ -91,8 +91,8 @@ TEST(LegendFit, NeverCutsANameThatCannotFit) {
 
 // Every command name and "Unknown", on every key that the placement table
 // binds anything to: at least 11 px, at most three lines, the whole name,
-// and each line within the key's cap less 4 px a side by the test's own
-// yardstick.
+// and each line within the key less 3 px a side (1 px inside its cap's
+// edge) by the test's own yardstick.
 TEST(LegendFit, EveryCommandNameFitsEveryKeyThatHoldsABinding) {
     std::vector<std::string_view> names = {unknown_name};
     for (const CommandNameRow& row : command_name_table) {
@@ -104,7 +104,7 @@ TEST(LegendFit, EveryCommandNameFitsEveryKeyThatHoldsABinding) {
     }
     for (const std::string_view name : names) {
         for (const int key_width : widths) {
-            const int room = key_width - 8;
+            const int room = key_width - 6;
             const NameLines fit = fit_name(name, room);
             EXPECT_TRUE(fit.fits) << name << " on a key of " << key_width << " px";
             EXPECT_GE(fit.font_px, 11) << name;

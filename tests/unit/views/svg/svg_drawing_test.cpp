@@ -189,28 +189,54 @@ TEST(SvgDrawing, ListLineFollowsEachFieldOfItsRecord) {
     EXPECT_EQ(lines, expected);
 }
 
+// The columns' backgrounds: each one's height, left to right.
+std::vector<long> column_heights(const std::string& svg) {
+    std::vector<long> heights;
+    const std::regex rect(R"re(<rect class="col" x="\d+" y="\d+" width="\d+" height="(\d+)"/>)re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), rect); it != std::sregex_iterator(); ++it) {
+        heights.push_back(std::stol((*it)[1]));
+    }
+    return heights;
+}
+
 // The list keeps its spaces, and fills each column from the top down, one
-// line pitch apart, before the next column starts again at the top.
+// line pitch apart, before the next column starts again at the top; each
+// column's background is as tall as its own lines and a padding of 8 px
+// above and below them. Two columns: a count that fills them exactly, and
+// one past it.
 TEST(SvgDrawing, ListFillsColumnsDownward) {
-    std::vector<Record> records;
-    for (unsigned code = 0x0100; code < 0x0100 + 7; ++code) {
-        records.push_back({code, 3300, 0, 0});
+    struct Case {
+        unsigned records;
+        std::vector<std::size_t> per_column;
+    };
+    const std::vector<Case> cases = {
+        {1, {1}}, {2, {1, 1}}, {3, {2, 1}}, {6, {3, 3}}, {7, {4, 3}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Record> records;
+        for (unsigned code = 0x0100; code < 0x0100 + c.records; ++code) {
+            records.push_back({code, 3300, 0, 0});
+        }
+        const std::string svg = drawing(records);
+        EXPECT_NE(svg.find("<g class=\"unplaced\" xml:space=\"preserve\">"), std::string::npos);
+        const std::vector<ListLine> lines = listed(svg);
+        ASSERT_EQ(lines.size(), c.records);
+        std::size_t at = 0;
+        std::vector<long> heights;
+        for (std::size_t column = 0; column < c.per_column.size(); ++column) {
+            const ListLine& top = lines[at];
+            EXPECT_EQ(top.y, lines[0].y) << c.records << " records, column " << column;
+            if (column != 0) {
+                EXPECT_GT(top.x, lines[0].x + 500) << c.records << " records";
+            }
+            for (std::size_t i = 0; i < c.per_column[column]; ++i, ++at) {
+                EXPECT_EQ(lines[at].x, top.x) << c.records << " records, line " << at;
+                EXPECT_EQ(lines[at].y, top.y + static_cast<long>(i) * 15) << c.records << " records, line " << at;
+            }
+            heights.push_back(static_cast<long>(c.per_column[column]) * 15 + 16);
+        }
+        EXPECT_EQ(column_heights(svg), heights) << c.records << " records";
     }
-    const std::string svg = drawing(records);
-    EXPECT_NE(svg.find("<g class=\"unplaced\" xml:space=\"preserve\">"), std::string::npos);
-    const std::vector<ListLine> lines = listed(svg);
-    ASSERT_EQ(lines.size(), 7u);
-    // seven records in three columns: three, three and one
-    const std::vector<std::size_t> columns = {0, 0, 0, 1, 1, 1, 2};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const ListLine& first_of_column = lines[columns[i] * 3];
-        EXPECT_EQ(lines[i].x, first_of_column.x) << i;
-        EXPECT_EQ(lines[i].y, first_of_column.y + static_cast<long>(i % 3) * 15) << i;
-    }
-    EXPECT_GT(lines[3].x, lines[0].x + 500);
-    EXPECT_GT(lines[6].x, lines[3].x + 500);
-    EXPECT_EQ(lines[6].y, lines[0].y);
-    EXPECT_EQ(count(svg, "<rect class=\"col\""), 3u);
 }
 
 // However many records, the drawing keeps its width and its keyboards
@@ -231,12 +257,12 @@ TEST(SvgDrawing, ListGrowsTheDrawingDownward) {
     }
     const std::vector<long> small = size_of(drawing(few));
     const std::vector<long> large = size_of(drawing(many));
-    EXPECT_EQ(small[0], 1900);
-    EXPECT_EQ(large[0], 1900);
+    EXPECT_EQ(small[0], 1240);
+    EXPECT_EQ(large[0], 1240);
     EXPECT_EQ(small[0], small[2]);
     EXPECT_EQ(large[1], large[3]);
-    EXPECT_GE(large[1], small[1] + 4000 / 3 * 15);
-    const std::string keyboard = "<svg class=\"keyboard\" id=\"keyboard-keys-plain\" width=\"1890\" height=\"580\"";
+    EXPECT_GE(large[1], small[1] + 4000 / 2 * 15);
+    const std::string keyboard = "<svg class=\"keyboard\" id=\"keyboard-keys-plain\" width=\"1230\" height=\"1141\"";
     EXPECT_NE(drawing(few).find(keyboard), std::string::npos);
     EXPECT_NE(drawing(many).find(keyboard), std::string::npos);
 }
@@ -264,7 +290,7 @@ TEST(SvgDrawing, BindingShowsMenuFlagsAndMarks) {
               std::string::npos);
     EXPECT_NE(bound_key(svg, "8026").find(">A</text>"), std::string::npos);
     EXPECT_NE(bound_key(svg, "8028").find("<title>Down (8028): CaretDown (200); flags 08</title>"), std::string::npos);
-    EXPECT_NE(bound_key(svg, "8028").find("class=\"mk\" text-anchor=\"end\" x=\"78\" y=\"14\">+</text>"),
+    EXPECT_NE(bound_key(svg, "8028").find("class=\"mk\" text-anchor=\"end\" x=\"76\" y=\"14\">+</text>"),
               std::string::npos);
     EXPECT_NE(bound_key(svg, "8025").find("flags 0A ALTERED</title>"), std::string::npos);
     EXPECT_NE(bound_key(svg, "8025").find(">A+</text>"), std::string::npos);
@@ -276,12 +302,12 @@ TEST(SvgDrawing, BindingShowsMenuFlagsAndMarks) {
 // stay whole.
 TEST(SvgDrawing, NamesBrokenAtWordParts) {
     const std::string svg = drawing({{0x8070, 3950, 0, 0}, {0xC070, 2550, 0, 0}, {0x8071, 2850, 0, 0}});
-    EXPECT_NE(bound_key(svg, "8070").find(">RunDOS<tspan x=\"42\" y=\"59.2\">Command</tspan></text>"),
+    EXPECT_NE(bound_key(svg, "8070").find(">RunDOS<tspan x=\"41\" y=\"58.2\">Command</tspan></text>"),
               std::string::npos)
         << bound_key(svg, "8070");
     EXPECT_NE(bound_key(svg, "C070")
-                  .find(">GotoStart<tspan x=\"42\" y=\"52.2\">OfFile</tspan><tspan x=\"42\" "
-                        "y=\"66.2\">Select</tspan></text>"),
+                  .find(">GotoStart<tspan x=\"41\" y=\"51.2\">OfFile</tspan><tspan x=\"41\" "
+                        "y=\"65.2\">Select</tspan></text>"),
               std::string::npos)
         << bound_key(svg, "C070");
     EXPECT_NE(bound_key(svg, "8071").find(">HelpOnSDK</text>"), std::string::npos);
@@ -295,41 +321,95 @@ TEST(SvgDrawing, PathIsEscapedAndWellFormed) {
     EXPECT_EQ(svg.find('\r'), std::string::npos);
 }
 
-// A path longer than the drawing's line: its end in the title after "…",
-// cut before a whole character, the whole path in the document's <title>.
-TEST(SvgDrawing, LongPathShortenedInTheTitleWholeInTheDocumentsTitle) {
-    std::string path;
-    for (int i = 0; i < 40; ++i) {
-        path += "dir\xD0\x9A/";  // 5 characters, К two bytes of them
+// The title's line: "Key map " and the path in 99 cells of the title's
+// monospace 20 px, each cell counted at 0.62 of the size, within the 1,230
+// px between the drawing's margins. A path shown whole or "…" and its end.
+constexpr std::size_t title_cells = 99;
+constexpr std::size_t path_room = title_cells - 8;
+static_assert(title_cells * 20 * 62 <= 1230 * 100 && (title_cells + 1) * 20 * 62 > 1230 * 100);
+
+std::string title_path(const std::string& svg) {
+    const std::string lead = "<text class=\"h1\" xml:space=\"preserve\" x=\"5\" y=\"34\">Key map ";
+    const auto at = svg.find(lead);
+    if (at == std::string::npos) {
+        return "(no title)";
     }
-    path += "keys.kmp";
-    const std::string svg = drawing({}, path);
-    EXPECT_NE(svg.find("<title>Key map " + path + "</title>"), std::string::npos);
-    const auto at = svg.find("<text class=\"h1\" xml:space=\"preserve\" x=\"5\" y=\"34\">Key map \xE2\x80\xA6");
-    ASSERT_NE(at, std::string::npos);
-    const auto start = svg.find("\xE2\x80\xA6", at) + 3;
-    const std::string shown = svg.substr(start, svg.find("</text>", start) - start);
-    EXPECT_TRUE(path.ends_with(shown));
-    EXPECT_NE(static_cast<unsigned char>(shown[0]) & 0xC0, 0x80u) << "cut inside a character";
-    // 152 cells on the line: "Key map ", "…" and 143 characters of the path
-    std::size_t characters = 0;
-    for (const char c : shown) {
-        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    EXPECT_EQ(characters, 143u);
+    const auto start = at + lead.size();
+    return svg.substr(start, svg.find("</text>", start) - start);
 }
 
-// A path of characters that take two cells each is cut at half as many.
+// The test's own yardstick: two cells for a character from U+1100 on (the
+// Hangul Jamo and every wide script after them), one for any other.
+std::size_t cells_of(const std::string& text) {
+    std::size_t cells = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        }
+        cells += code >= 0x1100 ? 2 : 1;
+        i += length;
+    }
+    return cells;
+}
+
+// A path that fills the line exactly stands whole; one cell more and it is
+// shortened to "…" and as much of its end as fits, cut before a whole
+// character, with ASCII, two-byte Cyrillic and wide Hangul (U+1100, the
+// first of the wide characters) alike. The document's <title> holds the
+// whole path.
+TEST(SvgDrawing, PathFillsTheTitleLineToItsEdge) {
+    const std::string ascii = "a";
+    const std::string cyrillic = "\xD0\x9A";  // К, one cell
+    const std::string hangul = "\xE1\x84\x80";  // U+1100, two cells
+    struct Case {
+        std::string name;
+        std::string path;
+    };
+    auto repeat = [](const std::string& unit, std::size_t times) {
+        std::string text;
+        for (std::size_t i = 0; i < times; ++i) {
+            text += unit;
+        }
+        return text;
+    };
+    const std::vector<Case> edges = {
+        {"ASCII", repeat(ascii, path_room)},
+        {"Cyrillic", repeat(cyrillic, path_room)},
+        {"Hangul and one ASCII", ascii + repeat(hangul, (path_room - 1) / 2)},
+    };
+    for (const Case& edge : edges) {
+        ASSERT_EQ(cells_of(edge.path), path_room) << edge.name;
+        const std::string whole = drawing({}, edge.path);
+        EXPECT_EQ(title_path(whole), edge.path) << edge.name << " at the line's edge";
+        for (const std::string& more : {ascii, hangul}) {
+            const std::string longer = more + edge.path;
+            const std::string svg = drawing({}, longer);
+            EXPECT_NE(svg.find("<title>Key map " + longer + "</title>"), std::string::npos);
+            const std::string shown = title_path(svg);
+            ASSERT_TRUE(shown.starts_with("\xE2\x80\xA6")) << edge.name << " past the edge: " << shown;
+            const std::string end = shown.substr(3);
+            EXPECT_TRUE(longer.ends_with(end)) << edge.name;
+            EXPECT_NE(static_cast<unsigned char>(end[0]) & 0xC0, 0x80u) << "cut inside a character";
+            EXPECT_LE(1 + cells_of(end), path_room) << edge.name << " past the edge";
+            EXPECT_GE(1 + cells_of(end) + 2, path_room) << edge.name << ": more cut than the line needs";
+        }
+    }
+}
+
+// 80 Hangul characters take 160 cells: shortened to the line, never shown
+// whole as if each took one.
 TEST(SvgDrawing, WideCharactersTakeTwoCellsOfTheTitle) {
     std::string path;
-    for (int i = 0; i < 100; ++i) {
-        path += "\xE9\x8D\xB5";  // 鍵
+    for (int i = 0; i < 80; ++i) {
+        path += "\xEA\xB0\x80";  // 가
     }
-    const std::string svg = drawing({}, path);
-    const auto at = svg.find("Key map \xE2\x80\xA6");
-    ASSERT_NE(at, std::string::npos);
-    const auto start = at + 11;
-    EXPECT_EQ(svg.find("</text>", start) - start, 71u * 3u);
+    const std::string shown = title_path(drawing({}, path));
+    ASSERT_TRUE(shown.starts_with("\xE2\x80\xA6")) << shown;
+    EXPECT_EQ(shown.size() - 3, (path_room - 1) / 2 * 3);
+    EXPECT_LE(1 + cells_of(shown.substr(3)), path_room);
 }
 
 }  // namespace
