@@ -7,7 +7,8 @@
 // it makes at most two read requests and one allocation, of exactly the body
 // that the header announced. Standard output is given nothing after a write
 // that failed, so it holds the start of the text; a run that wrote to it
-// closes it once, at the end, and a run that did not leaves it alone.
+// closes it once, at the end, and a run that did not leaves it alone. The
+// same bytes through a stream give the same run.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -135,15 +136,22 @@ void run_one_view(const bindlist::ViewRow& row, const std::uint8_t* data, std::s
         require(platform.out == whole_text());
     } else if (platform.err.starts_with("bindlist : cannot write output (")) {
         // A text that could not all be written: the start of it, or all of
-        // it where only the close failed, and that one line.
-        require(err_lines == 1 && (output_fails || output_fails_once || close_fails));
-        require(reads.size() == 2 && platform.allocations.size() == 1);
-        const std::string whole = whole_text();
-        require(whole.starts_with(platform.out));
-        require(platform.out.size() < whole.size() || (close_fails && !output_fails_once));
-        if (output_fails_once) {
-            require(writes == 2 && platform.out.size() == platform.out_sizes[0]);
-        }
+        // it where only the close failed, and that one line. Or the report's
+        // message about the file, after the banner, lost with standard
+        // output: the start of the banner and that line, and that one line.
+        require(status == 1 && err_lines == 1 && (output_fails || output_fails_once || close_fails));
+        const bool lost_message = writes_banner(row) && count_lines(platform.out) <= 3 &&
+                                  (platform.out.starts_with(banner) || banner.starts_with(platform.out));
+        const bool cut_text = [&] {
+            if (reads.size() != 2 || platform.allocations.size() != 1) {
+                return false;
+            }
+            const std::string whole = whole_text();
+            return whole.starts_with(platform.out) &&
+                   (platform.out.size() < whole.size() || (close_fails && !output_fails_once)) &&
+                   (!output_fails_once || (writes == 2 && platform.out.size() == platform.out_sizes[0]));
+        }();
+        require(lost_message || cut_text);
     } else if (output_fails || output_fails_once) {
         // Standard output takes nothing after its first write: the one line
         // left is on standard error, or was lost with the rest of standard
@@ -162,6 +170,36 @@ void run_one_view(const bindlist::ViewRow& row, const std::uint8_t* data, std::s
     }
 }
 
+// The same bytes as a stream (a pipe, a FIFO) that hands them over in pieces
+// of 1 to 64 bytes, the first input byte saying how many: the run is the run
+// of the file, byte for byte, with one allocation at most and never more
+// than one byte read past what the header announces.
+void stream_as_file(const bindlist::ViewRow& row, const std::uint8_t* data, std::size_t size) {
+    using namespace bindlist;
+    testing::FakePlatform file;
+    file.file.assign(data + 1, data + size);
+    testing::FakePlatform stream;
+    stream.file = file.file;
+    stream.stream = true;
+    stream.length_override = -1;
+    const auto piece = static_cast<std::int64_t>(1 + data[0] % 64);
+    stream.read_results.assign(stream.file.size() / static_cast<std::size_t>(piece) + 3, piece);
+    std::vector<const char*> args;
+    if (!row.option.empty()) {
+        args.push_back(row.option.data());
+    }
+    args.push_back("fuzz.kmp");
+    require(run_bindlist(stream, args) == run_bindlist(file, args));
+    require(stream.out == file.out && stream.err == file.err);
+    require(stream.allocations.size() <= 1);
+    if (stream.file.size() >= header_size) {
+        const KeymapHeader header =
+            decode_header(std::span<const std::uint8_t, header_size>(stream.file.data(), header_size));
+        require(header.key_count < 0 ? stream.delivered() <= header_size
+                                     : stream.delivered() <= header_size + body_length(header) + 1);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -170,6 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const bindlist::ViewRow& row : bindlist::view_table) {
         run_one_view(row, data, size);
+        stream_as_file(row, data, size);
     }
     return 0;
 }

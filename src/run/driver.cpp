@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "keymap/keymap_file.hpp"
 #include "run/command_line.hpp"
+#include "run/keymap_input.hpp"
 #include "run/usage_text.hpp"
 #include "run/version.hpp"
 #include "run/view_table.hpp"
@@ -31,6 +34,9 @@ constexpr auto banner_chars = [] {
 constexpr std::string_view banner(banner_chars.data(), banner_chars.size());
 constexpr std::string_view banner_line = banner.substr(0, banner.size() - 1);
 
+// Whatever the run was allocating when memory ran out.
+constexpr std::string_view insufficient_memory = "Insufficient memory\n";
+
 // After the banner's line, for --version.
 constexpr std::string_view licence_line = "Distributed under the MIT License.\n";
 
@@ -50,6 +56,9 @@ public:
             note(platform_.write_out(text));
         }
     }
+    bool takes_whole_text_only() const override { return whole_text_only_; }
+    // For the view about to write: whether its text comes whole.
+    void take_whole_text_only(bool whole) { whole_text_only_ = whole; }
     void flush() {
         if (first_error_ == 0) {
             note(platform_.flush_out());
@@ -75,6 +84,7 @@ private:
     Platform& platform_;
     int first_error_ = 0;
     bool written_ = false;
+    bool whole_text_only_ = false;
 };
 
 class Run {
@@ -84,15 +94,22 @@ public:
     int dump(std::span<const char* const> args);
 
 private:
+    // The run's answer to its command line; every allocation happens in
+    // here, none in what dump() does when one fails.
+    int answer(std::span<const char* const> args);
     // The report, or a view, of the key-map file at `path`.
     int show(View view, const char* path);
 
-    // An error line on standard output, after which the run ends. The line
-    // is the run's one message, whatever became of standard output.
+    // An error line on standard output, after which the run ends. Where
+    // standard output could not take it, the failed write is said on
+    // standard error, so that the run never fails without a word.
     int fail_on_out(std::string_view line) {
         out_.write(line);
         out_.flush();
         out_.close();
+        if (out_.first_error() != 0) {
+            say_write_failed();
+        }
         return 1;
     }
 
@@ -125,10 +142,23 @@ private:
         out_.flush();
         out_.close();
         if (out_.first_error() != 0) {
-            platform_.write_err("bindlist : cannot write output (" + std::to_string(out_.first_error()) + ")\n");
+            say_write_failed();
             return 1;
         }
         return 0;
+    }
+
+    // "bindlist : cannot write output (N)" with the first failed write's
+    // number, made without allocating, since it may follow the run's
+    // running out of memory.
+    void say_write_failed() {
+        constexpr std::string_view lead = "bindlist : cannot write output (";
+        std::array<char, lead.size() + 24> line{};
+        char* at = std::copy(lead.begin(), lead.end(), line.begin());
+        at = std::to_chars(at, line.end() - 2, out_.first_error()).ptr;
+        *at++ = ')';
+        *at++ = '\n';
+        platform_.write_err({line.data(), static_cast<std::size_t>(at - line.data())});
     }
 
     Platform& platform_;
@@ -136,6 +166,16 @@ private:
 };
 
 int Run::dump(std::span<const char* const> args) {
+    try {
+        return answer(args);
+    } catch (const std::bad_alloc&) {
+        // Whatever was being made is gone with the stack that held it; what
+        // stands on standard output is at most the banner.
+        return fail_on_err(insufficient_memory);
+    }
+}
+
+int Run::answer(std::span<const char* const> args) {
     const CommandLine command_line = parse_command_line(args);
     switch (command_line.request) {
         case Request::version:
@@ -169,37 +209,34 @@ int Run::show(View view, const char* path) {
     } else {
         platform_.use_raw_line_ends();
     }
-    if (const int error = platform_.open_file(path); error != 0) {
-        return fail_on_err("bindlist : cannot open '" + shown_on_err(path) + "' (" + std::to_string(error) + ")\n");
-    }
-    const std::int64_t file_length = platform_.file_length();
-
-    std::array<std::uint8_t, header_size> header_bytes{};
-    const std::int64_t header_read = platform_.read_file(header_bytes.data(), header_bytes.size());
-    const KeymapHeader header = decode_header(header_bytes);
-    if (!check_header(header_read, header, file_length)) {
-        return fail_on_content(view, "Invalid file header\n");
-    }
-
-    const std::size_t body_size = body_length(header);
-    std::uint8_t* const body = platform_.allocate(body_size);
-    if (body == nullptr) {
-        return fail_on_err("Insufficient memory\n");
-    }
-    const std::int64_t body_read = platform_.read_file(body, body_size);
-    platform_.close_file();
-    if (body_read != static_cast<std::int64_t>(body_size)) {
-        return fail_on_content(view, "File is the wrong length (read " + std::to_string(body_read) +
-                                         " bytes, expected " + std::to_string(body_size) + ")\n");
+    const KeymapInput input = read_keymap(platform_, path);
+    switch (input.problem) {
+        case InputProblem::cannot_open:
+            return fail_on_err("bindlist : cannot open '" + shown_on_err(path) + "' (" +
+                               std::to_string(input.open_error) + ")\n");
+        case InputProblem::invalid_header:
+            return fail_on_content(view, "Invalid file header\n");
+        case InputProblem::insufficient_memory:
+            return fail_on_err(insufficient_memory);
+        case InputProblem::wrong_length:
+            return fail_on_content(view, "File is the wrong length (read " + std::to_string(input.body_read) +
+                                             " bytes, expected " + std::to_string(body_length(input.header)) +
+                                             ")\n");
+        case InputProblem::none:
+            break;
     }
 
-    const BindingRecords records({body, body_size});
+    // A view that runs out of memory has written nothing, the report nothing
+    // past its banner: each has allocated what it needs before its first
+    // chunk goes out, or holds its text until it is whole.
+    out_.take_whole_text_only(row.delivery == TextDelivery::when_whole);
+    const BindingRecords records(input.body);
     // The report's path line follows the terminal rule; a view's own
     // escaping keeps the path's control characters harmless.
     if (writes_banner(row) && platform_.out_is_terminal()) {
-        row.print(out_, terminal_safe(path), header, records);
+        row.print(out_, terminal_safe(path), input.header, records);
     } else {
-        row.print(out_, path, header, records);
+        row.print(out_, path, input.header, records);
     }
     return finish();
 }

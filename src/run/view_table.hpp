@@ -35,6 +35,19 @@ enum class OutputKind : std::uint8_t {
     whole_document,
 };
 
+// When a view's text reaches standard output.
+enum class TextDelivery : std::uint8_t {
+    // Each 64 KiB chunk as it fills, in the memory of one chunk: for a view
+    // that allocates nothing once its first chunk is out, so that running
+    // out of memory stops it before any of its text is written (the test of
+    // every allocation of every view holds it to that).
+    chunk_by_chunk,
+    // All of it once the view is done, held in memory until then: for a
+    // view that still allocates as it writes, whose text would otherwise be
+    // cut where memory ran out.
+    when_whole,
+};
+
 // One view: the command line, the driver's dispatch, the usage line and the
 // help text are all made from these rows.
 struct ViewRow {
@@ -49,6 +62,7 @@ struct ViewRow {
     // '\n' starts a line of its own under the first.
     std::string_view help;
     OutputKind output;
+    TextDelivery delivery;
 };
 
 constexpr bool writes_banner(const ViewRow& row) {
@@ -56,21 +70,22 @@ constexpr bool writes_banner(const ViewRow& row) {
 }
 
 inline constexpr std::array view_table{
-    ViewRow{View::report, "", "report", print_report, "the report, after the banner", OutputKind::report_after_banner},
+    ViewRow{View::report, "", "report", print_report, "the report, after the banner", OutputKind::report_after_banner,
+            TextDelivery::chunk_by_chunk},
     ViewRow{View::json, "--json", "JSON document", print_json,
             "one JSON document (schema 1) for programs,\n"
             "without the banner; errors on standard error",
-            OutputKind::whole_document},
+            OutputKind::whole_document, TextDelivery::chunk_by_chunk},
     ViewRow{View::svg, "--svg", "drawing", print_svg,
             "one SVG document for a browser, read at\n"
             "its own size: a US keyboard for each layer\n"
             "and modifier; errors on standard error",
-            OutputKind::whole_document},
+            OutputKind::whole_document, TextDelivery::when_whole},
     ViewRow{View::html, "--html", "sheet", print_html,
             "one HTML page to read, search and print: the\n"
             "keyboards, an index of the commands and every\n"
             "binding; errors on standard error",
-            OutputKind::whole_document},
+            OutputKind::whole_document, TextDelivery::when_whole},
 };
 
 constexpr bool rows_in_view_order() {

@@ -15,11 +15,16 @@ public:
     // Opens the file read-only as raw bytes; gives 0, or the errno of the
     // failed open.
     virtual int open_file(const char* path) = 0;
+    // Whether the open file is a stream that has no length to ask for, only
+    // bytes to read until it ends: a pipe, a FIFO, a socket or a character
+    // device. A regular file, a block device and a folder are not.
+    virtual bool file_is_stream() = 0;
     // The open file's length in bytes, with the read position left at the
     // start; -1 where it cannot be learned.
     virtual std::int64_t file_length() = 0;
-    // One read request for `size` bytes; gives the count delivered, or -1
-    // for a failed read.
+    // One read request for `size` bytes; gives the count delivered, 0 at the
+    // end of the file, or -1 for a failed read. From a stream a request may
+    // deliver less than it asked for before the end.
     virtual std::int64_t read_file(std::uint8_t* into, std::size_t size) = 0;
     virtual void close_file() = 0;
 

@@ -17,6 +17,10 @@ int StdioPlatform::open_file(const char* path) {
     return 0;
 }
 
+bool StdioPlatform::file_is_stream() {
+    return is_stream(file_.get());
+}
+
 std::int64_t StdioPlatform::file_length() {
     if (seek_to(file_.get(), SEEK_END) != 0) {
         return -1;

@@ -32,6 +32,7 @@ public:
     ~StdioPlatform() = default;
 
     int open_file(const char* path) override;
+    bool file_is_stream() override;
     std::int64_t file_length() override;
     std::int64_t read_file(std::uint8_t* into, std::size_t size) override;
     void close_file() override;

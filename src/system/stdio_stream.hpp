@@ -8,11 +8,22 @@
 // closing it, as both systems do it for a file or a pipe.
 namespace bindlist {
 
-// Gives 0, or the errno of the failed write.
+// Gives 0, or the errno of the failed write. Where the system takes only
+// part of the text (a file at its size limit, a pipe that a signal
+// interrupts) and the C library hands that back without an error, the rest
+// is written on from where it stopped; the write that then fails is the
+// last, and its number the one given.
 inline int write_to_stream(std::FILE* stream, std::string_view text) {
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
-        return errno != 0 ? errno : EIO;
+    while (!text.empty()) {
+        errno = 0;
+        const std::size_t written = std::fwrite(text.data(), 1, text.size(), stream);
+        if (written == text.size()) {
+            return 0;
+        }
+        if (written == 0 || std::ferror(stream) != 0) {
+            return errno != 0 ? errno : EIO;
+        }
+        text.remove_prefix(written);
     }
     return 0;
 }

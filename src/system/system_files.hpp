@@ -19,4 +19,10 @@ int seek_to(std::FILE* file, int origin);
 // The position in bytes, in 64 bits, or -1.
 std::int64_t tell_position(std::FILE* file);
 
+// Whether the open file is read as a stream, to its end, having no length
+// to ask for: a pipe, a FIFO, a socket or a character device (a terminal,
+// /dev/zero; on Windows the console). A regular file, a block device and a
+// folder are not, nor a file the system cannot say.
+bool is_stream(std::FILE* file);
+
 }  // namespace bindlist

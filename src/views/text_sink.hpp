@@ -10,6 +10,10 @@ namespace bindlist {
 class TextSink {
 public:
     virtual void write(std::string_view text) = 0;
+    // Whether the text must reach the sink whole or not at all: a buffer in
+    // front of it (text_buffer.hpp) then holds the whole text until the
+    // view is done, in place of handing on each chunk as it fills.
+    virtual bool takes_whole_text_only() const { return false; }
 
 protected:
     ~TextSink() = default;

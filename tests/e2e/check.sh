@@ -19,7 +19,7 @@
 #   Some ARGs stand for what a build file cannot spell: @empty@ for the empty
 #   argument, @long@ for a name longer than a folder entry may be, @nonutf8@
 #   for a name with bytes that are not UTF-8, and @fifo@ for a FIFO with a
-#   writer behind it that sends three_records.kmp.
+#   writer behind it that sends three_records.kmp cut by its last byte.
 set -u
 . "$(dirname "$0")/common.sh"
 parse_options "$@"
@@ -42,7 +42,7 @@ done
 # off when bindlist stops reading; it is ended with the test.
 feed_fifo() {
     if [ "$fifo_writer" = 1 ]; then
-        { cat "$dir/three_records.kmp" >"$scratch/fifo"; } 2>/dev/null &
+        { head -c -1 "$dir/three_records.kmp" >"$scratch/fifo"; } 2>/dev/null &
     fi
 }
 

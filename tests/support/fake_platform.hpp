@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/failing_allocation.hpp"
 #include "system/platform.hpp"
 
 namespace bindlist::testing {
@@ -21,6 +22,8 @@ public:
     // The file's bytes; reads deliver from them unless a scripted result says
     // otherwise.
     std::vector<std::uint8_t> file;
+    // A pipe, a FIFO or a character device: it has no length to ask for.
+    bool stream = false;
     int open_error = 0;
     std::optional<std::int64_t> length_override;
     // Results of the next read requests, in order: a count to deliver (at
@@ -50,17 +53,24 @@ public:
     std::vector<std::size_t> allocations;
     int read_requests = 0;
 
+    // Each call keeps its record outside the count of the run's
+    // allocations.
     int open_file(const char* path) override {
+        const UncountedAllocations uncounted;
         calls.push_back(std::string("open ") + path);
         return open_error;
     }
 
+    bool file_is_stream() override { return stream; }
+
     std::int64_t file_length() override {
+        const UncountedAllocations uncounted;
         calls.emplace_back("length");
         return length_override ? *length_override : static_cast<std::int64_t>(file.size());
     }
 
     std::int64_t read_file(std::uint8_t* into, std::size_t size) override {
+        const UncountedAllocations uncounted;
         calls.push_back("read " + std::to_string(size));
         ++read_requests;
         std::int64_t deliver = static_cast<std::int64_t>(std::min(size, file.size() - position_));
@@ -78,9 +88,13 @@ public:
         return deliver;
     }
 
-    void close_file() override { calls.emplace_back("close"); }
+    void close_file() override {
+        const UncountedAllocations uncounted;
+        calls.emplace_back("close");
+    }
 
     std::uint8_t* allocate(std::size_t size) override {
+        const UncountedAllocations uncounted;
         calls.push_back("allocate " + std::to_string(size));
         allocations.push_back(size);
         if (allocation_fails) {
@@ -91,6 +105,7 @@ public:
     }
 
     int write_out(std::string_view text) override {
+        const UncountedAllocations uncounted;
         calls.emplace_back("out");
         note_use();
         out_sizes.push_back(text.size());
@@ -105,6 +120,7 @@ public:
     }
 
     int flush_out() override {
+        const UncountedAllocations uncounted;
         calls.emplace_back("flush");
         note_use();
         out_failed_ = out_failed_ || flush_error != 0;
@@ -112,20 +128,27 @@ public:
     }
 
     int close_out() override {
+        const UncountedAllocations uncounted;
         calls.emplace_back("close out");
         out_used_after_close = out_used_after_close || out_closed_;
         out_closed_ = true;
         return close_error;
     }
 
-    void use_raw_line_ends() override { calls.emplace_back("raw line ends"); }
+    void use_raw_line_ends() override {
+        const UncountedAllocations uncounted;
+        calls.emplace_back("raw line ends");
+    }
 
     void write_err(std::string_view text) override {
+        const UncountedAllocations uncounted;
         calls.emplace_back("err");
         err.append(text);
     }
 
     bool out_is_terminal() override { return out_terminal; }
+    // The bytes of `file` that the reads have delivered.
+    std::size_t delivered() const { return position_; }
     bool err_is_terminal() override { return err_terminal; }
 
 private:

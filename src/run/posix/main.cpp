@@ -2,6 +2,7 @@
 #include <span>
 
 #include "run/driver.hpp"
+#include "run/memory_reserve.hpp"
 #include "system/stdio_platform.hpp"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,9 @@ int main(int argc, char** argv) {
         argc > 1 ? std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1))
                  : std::span<const char* const>();
     bindlist::StdioPlatform platform;
+    if (!bindlist::set_memory_aside()) {
+        platform.write_err("Insufficient memory\n");
+        return 1;
+    }
     return bindlist::run_bindlist(platform, args);
 }

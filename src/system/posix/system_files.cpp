@@ -1,5 +1,7 @@
 #include "system/system_files.hpp"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 // A POSIX system names files in bytes: the path opens as it came. The build
@@ -20,6 +22,14 @@ int seek_to(std::FILE* file, int origin) {
 
 std::int64_t tell_position(std::FILE* file) {
     return static_cast<std::int64_t>(ftello(file));
+}
+
+bool is_stream(std::FILE* file) {
+    struct stat status {};
+    if (fstat(fileno(file), &status) != 0) {
+        return false;
+    }
+    return S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISSOCK(status.st_mode);
 }
 
 }  // namespace bindlist

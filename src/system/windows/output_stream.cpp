@@ -11,8 +11,12 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <new>
+#include <string>
+#include <string_view>
 
 #include "system/stdio_stream.hpp"
 #include "system/windows_rules/console_text.hpp"
@@ -48,6 +52,51 @@ int unless_reader_gone(std::FILE* stream, int error) {
     return error;
 }
 
+// The characters to the console in requests of at most 16,384; gives 0, or
+// EIO where the console took none of a request.
+int write_to_console(HANDLE console, const wchar_t* at, std::size_t left) {
+    while (left > 0) {
+        DWORD written = 0;
+        const auto chunk = static_cast<DWORD>(left < 16384 ? left : 16384);
+        if (WriteConsoleW(console, at, chunk, &written, nullptr) == 0 || written == 0) {
+            return EIO;
+        }
+        at += written;
+        left -= written;
+    }
+    return 0;
+}
+
+// Where no memory is left for the text's UTF-16 (the run's last message,
+// "Insufficient memory", among them): ASCII text after no cut character
+// goes out through a small array of its own, each line end as CR LF; any
+// other text is a write that failed for want of memory.
+int write_ascii_to_console(HANDLE console, const std::string& held, std::string_view text) {
+    if (!held.empty()) {
+        return ENOMEM;
+    }
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return ENOMEM;
+        }
+    }
+    std::array<wchar_t, 256> units{};
+    std::size_t used = 0;
+    for (const char c : text) {
+        if (used + 2 > units.size()) {
+            if (const int error = write_to_console(console, units.data(), used); error != 0) {
+                return error;
+            }
+            used = 0;
+        }
+        if (c == '\n') {
+            units[used++] = L'\r';
+        }
+        units[used++] = static_cast<wchar_t>(c);
+    }
+    return write_to_console(console, units.data(), used);
+}
+
 }  // namespace
 
 OutputStream::OutputStream(std::FILE* stream) : stream_(stream) {
@@ -74,19 +123,13 @@ int OutputStream::write(std::string_view text) {
         _doserrno = 0;
         return unless_reader_gone(stream_, write_to_stream(stream_, text));
     }
-    const std::wstring wide = console_text<wchar_t>(held_, text);
-    const wchar_t* at = wide.data();
-    std::size_t left = wide.size();
-    while (left > 0) {
-        DWORD written = 0;
-        const auto chunk = static_cast<DWORD>(left < 16384 ? left : 16384);
-        if (WriteConsoleW(static_cast<HANDLE>(console_), at, chunk, &written, nullptr) == 0 || written == 0) {
-            return EIO;
-        }
-        at += written;
-        left -= written;
+    std::wstring wide;
+    try {
+        wide = console_text<wchar_t>(held_, text);
+    } catch (const std::bad_alloc&) {
+        return write_ascii_to_console(static_cast<HANDLE>(console_), held_, text);
     }
-    return 0;
+    return write_to_console(static_cast<HANDLE>(console_), wide.data(), wide.size());
 }
 
 void OutputStream::use_raw_line_ends() {

@@ -1,5 +1,14 @@
 #include "system/system_files.hpp"
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <io.h>
 #include <share.h>
 
 #include <cerrno>
@@ -30,6 +39,18 @@ int seek_to(std::FILE* file, int origin) {
 
 std::int64_t tell_position(std::FILE* file) {
     return _ftelli64(file);
+}
+
+// A pipe, named (\\.\pipe\...) or anonymous, and a character device (the
+// console, NUL) have no length; a disk file has, and so has whatever the
+// system cannot name.
+bool is_stream(std::FILE* file) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const DWORD type = GetFileType(handle);
+    return type == FILE_TYPE_PIPE || type == FILE_TYPE_CHAR;
 }
 
 }  // namespace bindlist

@@ -307,10 +307,11 @@ TEST(Driver, FirstWriteErrorIsTheOneReported) {
     }
 }
 
-// A run that fails for its own reason says that alone, whatever becomes of
-// standard output: what it wrote there (the banner, and for the report a
-// message about the file) is closed, and a failure of the writes or of the
-// close adds nothing.
+// A run that fails for its own reason on standard error says that alone,
+// whatever becomes of standard output: what it wrote there (the banner) is
+// closed, and a failure of the writes or of the close adds nothing. The
+// report's message about the file goes to standard output: where that
+// fails, standard error says so, with the first failure's number.
 TEST(Driver, FailingRunKeepsItsOneMessage) {
     struct Case {
         const char* why;
@@ -318,6 +319,7 @@ TEST(Driver, FailingRunKeepsItsOneMessage) {
         std::function<void(FakePlatform&)> script;
         std::string out;
         std::string err;
+        bool message_on_out = false;
     };
     const auto none = [](FakePlatform&) {};
     const std::string invalid_header = std::string(banner) + "Invalid file header\n";
@@ -330,7 +332,15 @@ TEST(Driver, FailingRunKeepsItsOneMessage) {
          banner,
          "bindlist : cannot open 'gone.kmp' (2)\n"},
         {"memory", {"k.kmp"}, [](FakePlatform& p) { p.allocation_fails = true; }, banner, "Insufficient memory\n"},
-        {"invalid header", {"k.kmp"}, [](FakePlatform& p) { p.file.pop_back(); }, invalid_header, ""},
+        {"invalid header", {"k.kmp"}, [](FakePlatform& p) { p.file.pop_back(); }, invalid_header, "", true},
+        {"wrong length",
+         {"k.kmp"},
+         [](FakePlatform& p) {
+             p.read_results = {18, 7};
+         },
+         std::string(banner) + "File is the wrong length (read 7 bytes, expected 30)\n",
+         "",
+         true},
     };
     for (const Case& c : cases) {
         for (const bool writes_fail : {false, true}) {
@@ -344,7 +354,9 @@ TEST(Driver, FailingRunKeepsItsOneMessage) {
             }
             EXPECT_EQ(run(platform, c.args), 1) << c.why;
             EXPECT_EQ(platform.out, writes_fail ? "" : c.out) << c.why;
-            EXPECT_EQ(platform.err, c.err) << c.why;
+            const std::string lost = writes_fail ? "bindlist : cannot write output (28)\n"
+                                                 : "bindlist : cannot write output (5)\n";
+            EXPECT_EQ(platform.err, c.message_on_out ? lost : c.err) << c.why;
             EXPECT_EQ(count_calls(platform, "close out"), 1u) << c.why;
             EXPECT_FALSE(platform.out_used_after_close) << c.why;
         }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/keymap_bytes.hpp"
+#include "support/temp_path.hpp"
 
 namespace bindlist {
 namespace {
@@ -35,7 +36,7 @@ TEST(StdioPlatform, ReadOfAFileCutShortGivesWhatCame) {
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes = testing::header_bytes(32767);
         bytes.resize(18 + body_size);
-        const std::string path = ::testing::TempDir() + "bindlist_stdio_cut.kmp";
+        const std::string path = testing::temp_path("stdio_cut.kmp");
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         {

@@ -5,16 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "run/driver.hpp"
 #include "support/keymap_bytes.hpp"
+#include "support/temp_path.hpp"
 
 namespace bindlist {
 namespace {
@@ -26,7 +33,7 @@ std::string write_valid_file(const std::string& name) {
         testing::append_record(bytes,
                                {.key_code = static_cast<std::uint16_t>(0x8000 + i), .command_id = 3300, .on_menu = 1});
     }
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = testing::temp_path(name);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
@@ -97,7 +104,7 @@ RunOnStreams run_on_flaky_output(const std::string& path, int fails_at, int clos
 constexpr std::string_view banner = "XOL bindlist utility 1.00.000\n\n";
 
 TEST(StdioPlatform, WholeReportReachesStandardOutput) {
-    const std::string path = write_valid_file("bindlist_stdio_whole.kmp");
+    const std::string path = write_valid_file("stdio_whole.kmp");
     const RunOnStreams run = run_on_flaky_output(path, 0);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err.text, "");
@@ -116,7 +123,7 @@ TEST(StdioPlatform, WholeReportReachesStandardOutput) {
 // holds nothing back that its close could send after it, and what reached
 // it is the start of the report.
 TEST(StdioPlatform, NothingIsWrittenAfterAFailedWrite) {
-    const std::string path = write_valid_file("bindlist_stdio_flaky.kmp");
+    const std::string path = write_valid_file("stdio_flaky.kmp");
     const std::string whole = run_on_flaky_output(path, 0).out.text;
     for (const int fails_at : {1, 2, 4}) {
         const RunOnStreams run = run_on_flaky_output(path, fails_at);
@@ -134,7 +141,7 @@ TEST(StdioPlatform, NothingIsWrittenAfterAFailedWrite) {
 // A close that fails is a failed write: the report all went out, and the
 // run is still no success.
 TEST(StdioPlatform, CloseThatFailsIsNotSuccess) {
-    const std::string path = write_valid_file("bindlist_stdio_close.kmp");
+    const std::string path = write_valid_file("stdio_close.kmp");
     const std::string whole = run_on_flaky_output(path, 0).out.text;
     const RunOnStreams run = run_on_flaky_output(path, 0, EIO);
     EXPECT_EQ(run.status, 1);
@@ -143,6 +150,56 @@ TEST(StdioPlatform, CloseThatFailsIsNotSuccess) {
     // A write that failed before keeps its own number.
     const RunOnStreams both = run_on_flaky_output(path, 2, EIO);
     EXPECT_EQ(both.err.text, "bindlist : cannot write output (11)\n");
+    std::remove(path.c_str());
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A file that takes only part of a write, as one at its process's size
+// limit does (ulimit -f) with SIGXFSZ ignored: the C library writes on from
+// where the system stopped, and the write after that fails with EFBIG. That
+// is the failure reported, with the system's own number, and the file holds
+// the report's start up to the limit. The limit cuts a middle chunk of the
+// report, and its last, after which only the close would tell of an error.
+TEST(StdioPlatform, ShortWriteThenAFailure) {
+    const std::string path = write_valid_file("stdio_short.kmp");
+    const std::string whole = run_on_flaky_output(path, 0).out.text;
+    const std::size_t last_chunk = (whole.size() - banner.size()) % 65536;
+    ASSERT_GT(last_chunk, 600u);
+    for (const std::size_t limit : {banner.size() + 65536 + 1000, whole.size() - 300}) {
+        const std::string out_path = testing::temp_path("stdio_short.out");
+        const std::string err_path = testing::temp_path("stdio_short.err");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit size_limit{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+            std::signal(SIGXFSZ, SIG_IGN);
+            std::FILE* out = std::fopen(out_path.c_str(), "wb");
+            std::FILE* err = std::fopen(err_path.c_str(), "wb");
+            if (out == nullptr || err == nullptr || setrlimit(RLIMIT_FSIZE, &size_limit) != 0) {
+                std::_Exit(2);
+            }
+            int status = 0;
+            {
+                StdioPlatform platform(out, err);
+                const std::vector<const char*> args = {path.c_str()};
+                status = run_bindlist(platform, args);
+            }
+            std::fclose(err);
+            std::_Exit(status);
+        }
+        int child_status = 0;
+        ASSERT_EQ(waitpid(child, &child_status, 0), child);
+        ASSERT_TRUE(WIFEXITED(child_status)) << limit;
+        EXPECT_EQ(WEXITSTATUS(child_status), 1) << limit;
+        EXPECT_EQ(file_text(err_path), "bindlist : cannot write output (27)\n") << limit;
+        EXPECT_TRUE(file_text(out_path) == whole.substr(0, limit)) << limit;
+        std::remove(out_path.c_str());
+        std::remove(err_path.c_str());
+    }
     std::remove(path.c_str());
 }
 

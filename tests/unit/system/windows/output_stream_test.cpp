@@ -60,6 +60,7 @@ public:
     testing::FakePlatform scripted;
 
     int open_file(const char* path) override { return scripted.open_file(path); }
+    bool file_is_stream() override { return scripted.file_is_stream(); }
     std::int64_t file_length() override { return scripted.file_length(); }
     std::int64_t read_file(std::uint8_t* into, std::size_t size) override { return scripted.read_file(into, size); }
     void close_file() override { scripted.close_file(); }
@@ -161,6 +162,7 @@ public:
     std::string taken;
 
     int open_file(const char* path) override { return scripted.open_file(path); }
+    bool file_is_stream() override { return scripted.file_is_stream(); }
     std::int64_t file_length() override { return scripted.file_length(); }
     std::int64_t read_file(std::uint8_t* into, std::size_t size) override { return scripted.read_file(into, size); }
     void close_file() override { scripted.close_file(); }
