@@ -7,8 +7,9 @@
 namespace bindlist {
 
 // The whole run of bindlist: command line, banner, loading and testing the
-// key-map file, and the report or a view of it (the JSON document or the
-// SVG drawing, which go without the banner). `args` are the command-line
+// key-map file, and the view that the command line asks for from the table
+// of views: the report, or one whole document, which goes without the
+// banner (run/view_table.hpp). `args` are the command-line
 // arguments after the program's name. Gives the exit status: 0 after a
 // complete report or document that reached standard output, 1 after an
 // error line.

@@ -80,7 +80,7 @@ inline constexpr std::array view_table{
             "one SVG document for a browser, read at\n"
             "its own size: a US keyboard for each layer\n"
             "and modifier; errors on standard error",
-            OutputKind::whole_document, TextDelivery::when_whole},
+            OutputKind::whole_document, TextDelivery::chunk_by_chunk},
     ViewRow{View::html, "--html", "sheet", print_html,
             "one HTML page to read, search and print: the\n"
             "keyboards, an index of the commands and every\n"

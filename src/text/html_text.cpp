@@ -5,8 +5,6 @@
 namespace bindlist {
 namespace {
 
-constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
-
 std::string_view html_entity(char c) {
     switch (c) {
         case '&':
@@ -55,7 +53,7 @@ std::string converted(std::string_view bytes, Escape escape) {
     text.reserve(bytes.size());
     for_each_utf8_step(bytes, [&text, escape](const Utf8Step& step) {
         if (!step.character || !allowed_in_html(step.character->code)) {
-            text += replacement_character;
+            text += replacement_character_utf8;
         } else if (const std::string_view escaped = step.bytes.size() == 1 ? escape(step.bytes[0]) : std::string_view();
                    !escaped.empty()) {
             text += escaped;

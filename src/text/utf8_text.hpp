@@ -9,6 +9,9 @@
 // XML's and HTML's) and the conversions to and from UTF-16.
 namespace bindlist {
 
+// U+FFFD, which the escapers write in place of what they cannot carry.
+inline constexpr std::string_view replacement_character_utf8 = "\xEF\xBF\xBD";
+
 // A C0 control character, DEL or a C1 control: what a terminal acts on
 // rather than shows.
 constexpr bool is_control_character(std::uint32_t code) {

@@ -9,8 +9,6 @@
 namespace bindlist {
 namespace {
 
-constexpr std::string_view replacement_character = "\xEF\xBF\xBD";
-
 std::string_view entity(char c) {
     switch (c) {
         case '&':
@@ -64,7 +62,7 @@ std::string xml_text(std::string_view bytes) {
     text.reserve(bytes.size());
     for_each_utf8_step(bytes, [&text](const Utf8Step& step) {
         if (!step.character || !allowed_in_xml(step.character->code)) {
-            text += replacement_character;
+            text += replacement_character_utf8;
             return;
         }
         const std::string_view named = step.bytes.size() == 1 ? entity(step.bytes[0]) : std::string_view();

@@ -28,4 +28,13 @@ constexpr std::size_t xml_name_room(std::size_t size) {
     return size * 6;  // "&quot;"
 }
 
+// How many characters put_xml_name() writes for `name`.
+constexpr std::size_t xml_name_length(std::string_view name) {
+    std::size_t length = 0;
+    for (const char c : name) {
+        length += c == '&' ? 5 : c == '<' || c == '>' ? 4 : c == '"' || c == '\'' ? 6 : 1;
+    }
+    return length;
+}
+
 }  // namespace bindlist

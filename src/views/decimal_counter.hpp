@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "views/fixed_format.hpp"
 #include "views/padded_text.hpp"
 #include "views/text_buffer.hpp"
 
@@ -26,24 +27,24 @@ public:
         text_.size = static_cast<std::size_t>(end.ptr - text_.chars.data());
     }
 
-    // Adds `step`, below 100, from the last digit back through the carries;
-    // a carry past the first digit puts a digit in front.
+    // Adds `step`, below 100. Most steps change the last digit or the last
+    // two alone, and take a few stores; the rest carry from the last digit
+    // back, and a carry past the first digit puts a digit in front.
     void add(unsigned step) {
-        std::size_t at = text_.size;
-        unsigned carry = step;
-        while (carry != 0 && at != 0) {
-            --at;
-            const unsigned sum = static_cast<unsigned>(text_.chars[at] - '0') + carry;
-            text_.chars[at] = static_cast<char>('0' + sum % 10);
-            carry = sum / 10;
+        char* const last = text_.chars.data() + text_.size - 1;
+        if (step <= 9 && *last <= static_cast<char>('9' - step)) {
+            *last = static_cast<char>(*last + static_cast<char>(step));
+            return;
         }
-        while (carry != 0) {
-            check_reservation(text_.size < Room, "a counter past its room");
-            std::memmove(text_.chars.data() + 1, text_.chars.data(), text_.size);
-            text_.chars[0] = static_cast<char>('0' + carry % 10);
-            ++text_.size;
-            carry /= 10;
+        const unsigned last_sum = static_cast<unsigned>(*last - '0') + step;
+        if (text_.size >= 2) {
+            const unsigned pair = static_cast<unsigned>(last[-1] - '0') * 10 + last_sum;
+            if (pair < 100) {
+                std::memcpy(last - 1, fixed_format::decimal_pairs[pair].data(), 2);
+                return;
+            }
         }
+        carry(step);
     }
 
     // The digits, NULs after them, to copy as a block.
@@ -51,6 +52,24 @@ public:
     std::string_view view() const { return text_.view(); }
 
 private:
+    void carry(unsigned step) {
+        std::size_t at = text_.size;
+        unsigned carried = step;
+        while (carried != 0 && at != 0) {
+            --at;
+            const unsigned sum = static_cast<unsigned>(text_.chars[at] - '0') + carried;
+            text_.chars[at] = static_cast<char>('0' + sum % 10);
+            carried = sum / 10;
+        }
+        while (carried != 0) {
+            check_reservation(text_.size < Room, "a counter past its room");
+            std::memmove(text_.chars.data() + 1, text_.chars.data(), text_.size);
+            text_.chars[0] = static_cast<char>('0' + carried % 10);
+            ++text_.size;
+            carried /= 10;
+        }
+    }
+
     PaddedText<Room> text_;
 };
 

@@ -12,10 +12,14 @@ namespace bindlist::fixed_format {
 
 // The longest "%d" of a 16-bit value: "-32768".
 inline constexpr std::size_t int16_text_max = 6;
-// The longest "%u" of a 16-bit unsigned value: "65535".
+// The longest "%u" of a 16-bit unsigned value: "65535"; of a byte: "255".
 inline constexpr std::size_t unsigned16_text_max = 5;
+inline constexpr std::size_t unsigned8_text_max = 3;
+// The digits of "%04X" and of "%02X".
+inline constexpr std::size_t hex4_digits = 4;
+inline constexpr std::size_t hex2_digits = 2;
 
-inline char* put(char* at, std::string_view text) {
+[[gnu::always_inline]] inline char* put(char* at, std::string_view text) {
     std::memcpy(at, text.data(), text.size());
     return at + text.size();
 }
@@ -40,13 +44,13 @@ inline constexpr auto hex_pairs = [] {
 }();
 
 // "%02X" of one byte.
-inline char* put_hex2(char* at, std::uint8_t value) {
+[[gnu::always_inline]] inline char* put_hex2(char* at, std::uint8_t value) {
     std::memcpy(at, hex_pairs[value].data(), 2);
     return at + 2;
 }
 
 // "%04X": always four digits, never a sign.
-inline char* put_hex4(char* at, std::uint16_t value) {
+[[gnu::always_inline]] inline char* put_hex4(char* at, std::uint16_t value) {
     return put_hex2(put_hex2(at, static_cast<std::uint8_t>(value >> 8)), static_cast<std::uint8_t>(value & 0xFF));
 }
 
@@ -63,7 +67,7 @@ constexpr std::size_t digit_count(unsigned magnitude) {
 
 // The `count` decimal digits of `magnitude`, from the last one back, two at
 // a time.
-inline char* put_digits(char* at, unsigned magnitude, std::size_t count) {
+[[gnu::always_inline]] inline char* put_digits(char* at, unsigned magnitude, std::size_t count) {
     char* const end = at + count;
     char* digit = end;
     while (magnitude >= 100) {
@@ -82,7 +86,7 @@ inline char* put_digits(char* at, unsigned magnitude, std::size_t count) {
 // "%d", and with a width "%02d" or "%03d": zero-filled on the left to
 // `min_width` characters, the minus sign first and counting toward the
 // width, so -1 gives "-01" at width 3.
-inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1) {
+[[gnu::always_inline]] inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1) {
     const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     const std::size_t count = digit_count(magnitude);
     const std::size_t sign = value < 0 ? 1 : 0;
@@ -97,7 +101,7 @@ inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1
 }
 
 // "%u" of a 16-bit unsigned value: 0 to 65535, never a sign.
-inline char* put_unsigned(char* at, std::uint16_t value) {
+[[gnu::always_inline]] inline char* put_unsigned(char* at, std::uint16_t value) {
     return put_digits(at, value, digit_count(value));
 }
 

@@ -14,9 +14,10 @@
 // hexadecimal codes.
 namespace bindlist {
 
-// The most characters of one number that put_number() and put_tenths()
-// write: a sign and 19 digits, a point and a digit.
-inline constexpr std::size_t number_room = 22;
+// The most characters of one number that put_number() writes, a sign and
+// 19 digits; put_tenths() writes a point and a digit more.
+inline constexpr std::size_t number_room = 20;
+inline constexpr std::size_t tenths_room = number_room + 2;
 
 inline char* put_number(char* at, std::int64_t value) {
     return std::to_chars(at, at + number_room, value).ptr;
@@ -55,7 +56,7 @@ public:
         return *this;
     }
     MarkupWriter& tenths(std::int64_t value) {
-        out_.reserve(number_room + 2);
+        out_.reserve(tenths_room);
         out_.advance_to(put_tenths(out_.cursor(), value));
         return *this;
     }
@@ -79,12 +80,12 @@ public:
         return *this;
     }
     MarkupWriter& hex4(std::uint16_t code) {
-        out_.reserve(4);
+        out_.reserve(fixed_format::hex4_digits);
         out_.advance_to(fixed_format::put_hex4(out_.cursor(), code));
         return *this;
     }
     MarkupWriter& hex2(std::uint8_t byte) {
-        out_.reserve(2);
+        out_.reserve(fixed_format::hex2_digits);
         out_.advance_to(fixed_format::put_hex2(out_.cursor(), byte));
         return *this;
     }

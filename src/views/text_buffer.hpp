@@ -13,6 +13,9 @@
 
 #include "views/text_sink.hpp"
 
+// The chunked buffer that every view writes its text into, TextBuffer
+// below, and the checks that hold a piece written in place to its room.
+//
 // The reservation checks: each piece written in place stays inside the room
 // reserved for it and writes nothing past the end it hands back. The build
 // sets BINDLIST_RESERVATION_CHECKS to 1 to keep them (CMakeLists.txt), the

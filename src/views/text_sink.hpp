@@ -4,9 +4,10 @@
 
 namespace bindlist {
 
-// Where text goes: the report and the driver write through this, so tests can
-// catch the text in memory. Line ends are written as '\n'; a text stream
-// behind the sink turns them into the system's line end.
+// Where text goes: every view and the driver write through this, so tests
+// can catch the text in memory. Line ends are written as '\n'; behind the
+// sink, the report's text stream turns them into the system's line end,
+// and a whole document's keeps them as they are.
 class TextSink {
 public:
     virtual void write(std::string_view text) = 0;

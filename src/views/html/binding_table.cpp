@@ -13,13 +13,19 @@ namespace {
 
 using fixed_format::put;
 
-// The flag words of the set bits, one space between them.
+// The flag words of the set bits, one space between them: at most every
+// word and a space fewer than the words, which the report's column holds.
+constexpr std::string_view between_flag_words = " ";
+static_assert(flags_text_length >= flags_text_length - worded_flags.size() * flag_field_gap +
+                                       (worded_flags.size() - 1) * between_flag_words.size(),
+              "every flag word fits the block of the report's column");
+
 char* put_flag_words(char* at, std::uint8_t flags) {
     bool first = true;
     for (const WordedFlag& flag : worded_flags) {
         if ((flags & flag.mask) != 0) {
             if (!first) {
-                *at++ = ' ';
+                at = put(at, between_flag_words);
             }
             at = put(at, flag.word);
             first = false;
@@ -28,12 +34,6 @@ char* put_flag_words(char* at, std::uint8_t flags) {
     return at;
 }
 
-// The most a row takes: its markup around the longest names, each escaped,
-// the widest numbers, every flag word and a repeat's note.
-constexpr std::size_t row_room = 200 + 2 * NameText::room + flags_text_length + 5 * NumberText::room;
-
-// A row, its end tags left out, as HTML allows: a sheet has up to 32,767 of
-// them.
 // The flag words of a record, made again only where its flags differ from
 // the record before's: most files use a few sets of flags throughout.
 class FlagWordsText {
@@ -54,37 +54,49 @@ private:
     PaddedText<flags_text_length> text_;
 };
 
+// A row, its end tags left out, as HTML allows: a sheet has up to 32,767 of
+// them.
+//   <tr id="bN"><td>N<td class="k">KEY<td>CODE<td>FLAGS<td>WORDS then the command's cells
+namespace row {
+
+constexpr std::string_view start = "<tr id=\"b";
+constexpr std::string_view end = "\n";
+// A repeat's words in the last cell, after "on menu" on a line of its own.
+constexpr std::string_view repeat_note = "<br>repeat of ";
+
+// The most a row takes: the widest number twice, the longest names, each
+// escaped, the code, the flags and every flag word.
+constexpr std::size_t room = start.size() + NumberText::room + record_cells::number.size() + NumberText::room +
+                             record_cells::key.size() + NameText::room + record_cells::plain.size() +
+                             fixed_format::hex4_digits + record_cells::plain.size() + fixed_format::hex2_digits +
+                             record_cells::plain.size() + flags_text_length + command_cells::room +
+                             repeat_note.size() + record_link_room + end.size();
+static_assert(room <= TextBuffer::capacity);
+
+}  // namespace row
+
 char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, const NumberText& number,
-              FlagWordsText& flag_words, CommandTexts& command) {
-    at = put(at, "<tr id=\"b");
+              FlagWordsText& flag_words_text, CommandTexts& command) {
+    at = put(at, row::start);
     at = put_padded(at, number);
-    at = put(at, "\"><td>");
+    at = put(at, record_cells::number);
     at = put_padded(at, number);
-    at = put(at, "<td class=\"k\">");
+    at = put(at, record_cells::key);
     at = put_padded(at, placed_key_name_text(record.key_code, place.why));
-    at = put(at, "<td>");
+    at = put(at, record_cells::plain);
     at = fixed_format::put_hex4(at, record.key_code);
-    at = put(at, "<td>");
+    at = put(at, record_cells::plain);
     at = fixed_format::put_hex2(at, record.flags);
-    at = put(at, "<td>");
-    at = put_padded(at, flag_words.of(record.flags));
-    if (record.command_id == 0) {
-        at = put(at, "<td><td><td>");
-    } else {
-        const bool on_menu = record.on_menu != 0;
-        at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
-        const CommandTexts::Texts& texts = command.of(record.command_id);
-        at = put_padded(at, *texts.name);
-        at = put(at, "<td>");
-        at = put_padded(at, texts.id);
-        at = put(at, on_menu ? "<td>on menu" : "<td>");
-    }
+    at = put(at, record_cells::plain);
+    at = put_padded(at, flag_words_text.of(record.flags));
+    at = put_command_cells(at, record, command);
     if (place.why == Unshown::repeat) {
-        // The keyboards show the earlier record of the code, not this one.
-        at = put(at, record.command_id != 0 && record.on_menu != 0 ? "<br>repeat of " : "repeat of ");
+        // The keyboards go by the earlier record of the code, not this one.
+        const bool on_menu = record.command_id != 0 && record.on_menu != 0;
+        at = put(at, on_menu ? row::repeat_note : row::repeat_note.substr(4));
         at = put_record_link(at, std::size_t{place.first} + 1);
     }
-    return put(at, "\n");
+    return put(at, row::end);
 }
 
 }  // namespace
@@ -98,14 +110,14 @@ void write_binding_table(MarkupWriter& html, const BindingRecords& records, cons
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Flags</th>"
             "<th>Flag words</th><th>Command</th><th>Id</th><th>Menu</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
-    FlagWordsText flag_words;
+    FlagWordsText flag_words_text;
     CommandTexts command;
     RecordNumberCounter number(0);
     std::size_t at = 0;
     for (const BindingRecord record : records) {
         number.add(1);
-        out.reserve(row_room);
-        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.text(), flag_words, command));
+        out.reserve(row::room);
+        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.text(), flag_words_text, command));
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "keymap/keymap_file.hpp"
-#include "views/markup_writer.hpp"
 #include "views/keyboards/keyboard_plan.hpp"
+#include "views/markup_writer.hpp"
 
 namespace bindlist {
 

@@ -60,33 +60,56 @@ std::vector<std::size_t> slots_in_name_order() {
 }
 
 // One key of an entry: its name, a code that has no name beside it, in a
-// link to where the key is shown; for a repeat, after the link, the earlier
-// record that holds the key code, linked to its row of the table.
-constexpr std::size_t key_link_room = 90 + 2 * NameText::room + 3 * NumberText::room + 8;
+// link to where the key is shown: the keyboard that shows it, or its row
+// among the records that no keyboard shows ("#uN").
+//   <a class="k" href="#ANCHOR">KEY (CODE)</a>
+namespace key_link {
+
+constexpr std::string_view start = "<a class=\"k\" href=\"#";
+constexpr char unshown_row = 'u';
+constexpr std::string_view text = "\">";
+constexpr std::string_view before_code = " (";
+constexpr std::size_t code_digits = 4;
+constexpr char after_code = ')';
+constexpr std::string_view end = "</a>";
+constexpr std::string_view between = ", ";
+// After a repeat's link, the earlier record that holds its key code.
+constexpr std::string_view before_first = " (repeat of record ";
+constexpr char after_first = ')';
+
+// The most a link takes, with the separator after it: the longer anchor,
+// the longest key name escaped and the code.
+constexpr std::size_t room = start.size() +
+                             std::max(keyboard_anchor_max_length, 1 + fixed_format::unsigned16_text_max) + text.size() +
+                             NameText::room + before_code.size() + code_digits + 1 + end.size() +
+                             before_first.size() + record_link_room + 1 + between.size();
+static_assert(room <= TextBuffer::capacity);
+
+}  // namespace key_link
 
 char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
     using fixed_format::put;
     const auto key_code = static_cast<std::uint16_t>(entry & 0xFFFF);
-    at = put(at, "<a class=\"k\" href=\"#");
+    at = put(at, key_link::start);
     if (place.why == Unshown::shown) {
         at = put(at, keyboard_anchor({place.layer, place.state}));
     } else {
-        *at++ = 'u';
+        *at++ = key_link::unshown_row;
         at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(((entry >> 16) & 0x7FFF) + 1));
     }
-    at = put(at, "\">");
+    at = put(at, key_link::text);
     at = put_padded(at, placed_key_name_text(key_code, place.why));
     // A code without a name says which it is; a repeat's may have none too.
     if (place.why == Unshown::unnamed_code || (place.why == Unshown::repeat && key_name_slot(key_code) == 0)) {
-        at = put(at, " (");
+        at = put(at, key_link::before_code);
         at = fixed_format::put_hex4(at, key_code);
-        *at++ = ')';
+        *at++ = key_link::after_code;
     }
-    at = put(at, "</a>");
+    at = put(at, key_link::end);
     if (place.why == Unshown::repeat) {
-        at = put(at, " (repeat of record ");
+        at = put(at, key_link::before_first);
         at = put_record_link(at, std::size_t{place.first} + 1);
-        *at++ = ')';
+        *at++ = key_link::after_first;
     }
     return at;
 }
@@ -163,13 +186,13 @@ void write_command_index(MarkupWriter& html, const BindingRecords& records, cons
         const bool on_menu = std::any_of(first, end, [](std::uint32_t entry) { return (entry & on_menu_bit) != 0; });
         html << (on_menu ? "<tr><td><span class=\"c m\">" : "<tr><td><span class=\"c\">");
         const NameText& name = command_name_text(id);
-        html << std::string_view(name.chars.data(), name.size) << "</span> (";
+        html << name.view() << "</span> (";
         html.decimal(id) << (on_menu ? "), on menu: " : "): ");
         for (auto at = first; at != end; ++at) {
-            out.reserve(key_link_room + 2);
+            out.reserve(key_link::room);
             char* cursor = put_key_link(out.cursor(), *at, plan.records[(*at >> 16) & 0x7FFF]);
             if (at + 1 != end) {
-                cursor = fixed_format::put(cursor, ", ");
+                cursor = fixed_format::put(cursor, key_link::between);
             }
             out.advance_to(cursor);
         }

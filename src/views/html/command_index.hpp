@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "keymap/keymap_file.hpp"
-#include "views/markup_writer.hpp"
 #include "views/keyboards/keyboard_plan.hpp"
+#include "views/markup_writer.hpp"
 
 namespace bindlist {
 

@@ -2,11 +2,11 @@
 
 #include "views/html/binding_table.hpp"
 #include "views/html/command_index.hpp"
-#include "views/markup_writer.hpp"
 #include "views/html/keyboard_section.hpp"
 #include "views/html/sheet_head.hpp"
 #include "views/html/unshown_list.hpp"
 #include "views/keyboards/keyboard_figure.hpp"
+#include "views/markup_writer.hpp"
 
 namespace bindlist {
 

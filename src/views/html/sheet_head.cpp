@@ -54,9 +54,9 @@ void write_sheet_head(MarkupWriter& html, std::string_view path, const KeymapHea
          << shown_path << "</h1>\n<ul class=\"facts\"><li>";
     write_header_block(html.buffer(), header, header_words);
     html << "<nav><a href=\"#keyboards\">Keyboards</a><a href=\"#index\">Command index</a>"
-           "<a href=\"#bindings\">Every binding</a><a href=\"#unshown\">Not on a keyboard</a></nav>\n"
-           "</header>\n"
-           "<main>\n";
+            "<a href=\"#bindings\">Every binding</a><a href=\"#unshown\">Not on a keyboard</a></nav>\n"
+            "</header>\n"
+            "<main>\n";
 }
 
 }  // namespace bindlist

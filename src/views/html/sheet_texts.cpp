@@ -13,8 +13,17 @@
 namespace bindlist {
 namespace {
 
-static_assert(xml_name_room(key_name_max_length) <= 6 * NameText::room, "an escaped key name fits its block");
-static_assert(command_name_max_length <= NameText::room, "a command name fits its block");
+// The longest name of a table, escaped: each is made once into its block.
+template <typename Row, std::size_t N>
+constexpr std::size_t longest_escaped(const std::array<Row, N>& rows) {
+    std::size_t longest = xml_name_length(unknown_name);
+    for (const Row& row : rows) {
+        longest = std::max(longest, xml_name_length(row.name));
+    }
+    return longest;
+}
+static_assert(longest_escaped(key_name_table) <= NameText::room, "every key name, escaped, fits its block");
+static_assert(longest_escaped(command_name_table) <= NameText::room, "every command name, escaped, fits its block");
 
 constexpr bool letters_only(std::string_view name) {
     return std::all_of(name.begin(), name.end(),
@@ -25,14 +34,12 @@ static_assert(std::all_of(command_name_table.begin(), command_name_table.end(),
                           [](const CommandNameRow& row) { return letters_only(row.name); }),
               "a command name needs no escaping in HTML");
 
+// A name of the tables, whose escaped text fits the block, as checked above.
 NameText escaped(std::string_view name) {
-    std::array<char, xml_name_room(key_name_max_length)> chars{};
+    std::array<char, xml_name_room(std::max(key_name_max_length, command_name_max_length))> chars{};
     const char* end = put_xml_name(chars.data(), name);
     NameText text;
     text.size = static_cast<std::size_t>(end - chars.data());
-    // The names of the tables escape to far fewer characters than the room
-    // of the worst case; one that does not fit would be cut, never overrun.
-    text.size = std::min(text.size, NameText::room);
     std::copy_n(chars.data(), text.size, text.chars.data());
     return text;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/table_rows.hpp"
@@ -16,62 +17,88 @@ namespace {
 
 using fixed_format::put;
 
-constexpr std::size_t row_room = 220 + 2 * NameText::room + 6 * NumberText::room;
+// A link to a record's row in the table of every binding: <a href="#bN">N</a>.
+namespace record_link {
 
-// A link to the record's own row of the table, its number as the text.
-char* put_own_record_link(char* at, const NumberText& number) {
-    at = put(at, "<a href=\"#b");
+constexpr std::string_view start = "<a href=\"#b";
+constexpr std::string_view text = "\">";
+constexpr std::string_view end = "</a>";
+constexpr std::size_t room = start.size() + NumberText::room + text.size() + NumberText::room + end.size();
+
+}  // namespace record_link
+
+char* put_record_link(char* at, const NumberText& number) {
+    at = put(at, record_link::start);
     at = put_padded(at, number);
-    at = put(at, "\">");
+    at = put(at, record_link::text);
     at = put_padded(at, number);
-    return put(at, "</a>");
+    return put(at, record_link::end);
+}
+
+// A record's number that is not the one at hand: a repeat's first record.
+NumberText number_text(std::size_t number) {
+    NumberText text;
+    text.size = static_cast<std::size_t>(
+        fixed_format::put_unsigned(text.chars.data(), static_cast<std::uint16_t>(number)) - text.chars.data());
+    return text;
 }
 
 // Why a record is listed, by `Unshown`, as blocks that a row copies whole.
 using ReasonText = PaddedText<16>;
+static_assert(unshown_reason_max_length <= ReasonText::room, "every reason fits its block");
+constexpr auto reason_texts = [] {
+    std::array<ReasonText, unshown_reasons.size() + 1> made{};
+    for (const Unshown each : unshown_reasons) {
+        const std::string_view reason = unshown_reason(each);
+        ReasonText& text = made[static_cast<std::size_t>(each)];
+        text.size = reason.size();
+        std::copy_n(reason.data(), text.size, text.chars.data());
+    }
+    return made;
+}();
+static_assert(static_cast<std::size_t>(Unshown::shown) == 0 && reason_texts[0].size == 0, "a shown record, no reason");
+
 const ReasonText& reason_text(Unshown why) {
-    static const std::array<ReasonText, 4> texts = [] {
-        std::array<ReasonText, 4> made{};
-        for (const Unshown each : {Unshown::shown, Unshown::unnamed_code, Unshown::no_command, Unshown::repeat}) {
-            const std::string_view reason = unshown_reason(each);
-            ReasonText& text = made[static_cast<std::size_t>(each)];
-            text.size = std::min(reason.size(), ReasonText::room);
-            std::copy_n(reason.data(), text.size, text.chars.data());
-        }
-        return made;
-    }();
-    return texts[static_cast<std::size_t>(why)];
+    return reason_texts[static_cast<std::size_t>(why)];
 }
 
 // A row, its end tags left out, as HTML allows.
-char* put_row(char* at, const BindingRecord& record, const NumberText& number, const RecordPlace& place,
+//   <tr id="uN"><td>LINK<td class="k">KEY<td>CODE then the command's cells, <td>REASON[ of LINK]
+namespace row {
+
+constexpr std::string_view start = "<tr id=\"u";
+constexpr std::string_view before_first = " of ";
+constexpr std::string_view end = "\n";
+
+// The most a row takes: its number, its link, the longest key name escaped,
+// the code, the command's cells, the longest reason and the link to a
+// repeat's first record.
+constexpr std::size_t room = start.size() + NumberText::room + record_cells::number.size() + record_link::room +
+                             record_cells::key.size() + NameText::room + record_cells::plain.size() +
+                             fixed_format::hex4_digits + command_cells::room + record_cells::plain.size() +
+                             ReasonText::room + before_first.size() + record_link::room + end.size();
+static_assert(room <= TextBuffer::capacity);
+
+}  // namespace row
+
+char* put_row(char* at, const BindingRecord& record, const NumberText& number, Unshown why, const NumberText& first,
               CommandTexts& command) {
-    const Unshown why = place.why;
-    at = put(at, "<tr id=\"u");
+    at = put(at, row::start);
     at = put_padded(at, number);
-    at = put(at, "\"><td>");
-    at = put_own_record_link(at, number);
-    at = put(at, "<td class=\"k\">");
+    at = put(at, record_cells::number);
+    at = put_record_link(at, number);
+    at = put(at, record_cells::key);
     at = put_padded(at, placed_key_name_text(record.key_code, why));
-    at = put(at, "<td>");
+    at = put(at, record_cells::plain);
     at = fixed_format::put_hex4(at, record.key_code);
-    if (record.command_id == 0) {
-        at = put(at, "<td><td><td><td>");
-    } else {
-        const bool on_menu = record.on_menu != 0;
-        at = put(at, on_menu ? "<td class=\"c m\">" : "<td class=\"c\">");
-        const CommandTexts::Texts& texts = command.of(record.command_id);
-        at = put_padded(at, *texts.name);
-        at = put(at, "<td>");
-        at = put_padded(at, texts.id);
-        at = put(at, on_menu ? "<td>on menu<td>" : "<td><td>");
-    }
+    at = put_command_cells(at, record, command);
+    at = put(at, record_cells::plain);
     at = put_padded(at, reason_text(why));
     if (why == Unshown::repeat) {
-        at = put(at, " of ");
-        at = put_record_link(at, std::size_t{place.first} + 1);
+        at = put(at, row::before_first);
+        at = put_record_link(at, first);
     }
-    return put(at, "\n");
+    return put(at, row::end);
 }
 
 }  // namespace
@@ -85,24 +112,38 @@ void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const
     html << "<p>";
     html.count(plan.unshown_count) << (plan.unshown_count == 1 ? " record" : " records")
                                    << " that no keyboard shows, in file order, each with why: ";
-    for (const Unshown why : {Unshown::unnamed_code, Unshown::no_command, Unshown::repeat}) {
+    for (const Unshown why : unshown_reasons) {
         html << "<b>" << unshown_reason(why) << (why == Unshown::repeat ? repeat_reason_tail : "") << "</b>, "
-             << unshown_explanation(why)
-             << (why == Unshown::repeat ? ".</p>\n" : "; ");
+             << unshown_explanation(why) << (why == Unshown::repeat ? ".</p>\n" : "; ");
     }
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Command</th>"
             "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
+    // The record, counted from 1, that holds each key code first: kept only
+    // where a repeat names it, which spares a file without one the 128 KiB.
+    const bool any_repeat = std::any_of(plan.records.begin(), plan.records.end(),
+                                        [](const RecordPlace& place) { return place.why == Unshown::repeat; });
+    std::vector<std::uint16_t> first_of_code(any_repeat ? 65536 : 0);
     CommandTexts command;
     RecordNumberCounter number_at_hand(0);
     std::size_t number = 0;
     for (const BindingRecord record : records) {
-        const RecordPlace& place = plan.records[number++];
+        const Unshown why = plan.records[number++].why;
         number_at_hand.add(1);
         const NumberText& text = number_at_hand.text();
-        if (place.why != Unshown::shown) {
-            out.reserve(row_room);
-            out.advance_to(put_row(out.cursor(), record, text, place, command));
+        NumberText first_text;
+        if (any_repeat) {
+            std::uint16_t& first = first_of_code[record.key_code];
+            if (first == 0) {
+                first = static_cast<std::uint16_t>(number);
+            }
+            if (why == Unshown::repeat) {
+                first_text = number_text(first);
+            }
+        }
+        if (why != Unshown::shown) {
+            out.reserve(row::room);
+            out.advance_to(put_row(out.cursor(), record, text, why, first_text, command));
         }
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";

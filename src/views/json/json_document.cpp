@@ -109,13 +109,14 @@ constexpr std::size_t binding_room_max = [] {
     for (const FlagWords& each : flag_words) {
         words = std::max(words, each.size);
     }
-    return between_bindings.size() + binding_lead.size() + 5 + before_key_code_hex.size() + 4 + before_key_name.size() +
-           quoted_room(key_name_max_length) + before_prefix.size() + quoted_room(key_name_max_length) +
-           before_modifiers.size() + modifiers_room + before_key.size() + quoted_room(key_name_max_length) +
-           before_reserved_hex.size() + 2 * reserved_size + before_flags.size() + 3 +
-           before_flag_words.size() + words + before_command_id.size() + fixed_format::int16_text_max +
-           before_command_name.size() + quoted_room(command_name_max_length) + before_on_menu.size() + 3 +
-           before_repeat_of.size() + 5 + binding_end.size();
+    using namespace fixed_format;
+    return between_bindings.size() + binding_lead.size() + unsigned16_text_max + before_key_code_hex.size() +
+           hex4_digits + before_key_name.size() + quoted_room(key_name_max_length) + before_prefix.size() +
+           quoted_room(key_name_max_length) + before_modifiers.size() + modifiers_room + before_key.size() +
+           quoted_room(key_name_max_length) + before_reserved_hex.size() + hex2_digits * reserved_size +
+           before_flags.size() + unsigned8_text_max + before_flag_words.size() + words + before_command_id.size() +
+           int16_text_max + before_command_name.size() + quoted_room(command_name_max_length) + before_on_menu.size() +
+           unsigned8_text_max + before_repeat_of.size() + unsigned16_text_max + binding_end.size();
 }();
 static_assert(binding_room_max <= TextBuffer::capacity);
 

@@ -196,17 +196,9 @@ KeyView view_of(const KeymapPlan& plan, KeyboardId keyboard, Key key) {
 // The cap's label: the key's own, or on a keyboard of Shift after a prefix
 // the character that the key types there.
 void write_label(MarkupWriter& svg, KeyboardId keyboard, const KeyCap& key) {
-    svg << "<text class=\"cap\" x=\"";
-    svg.number(cap::label_x) << "\" y=\"";
-    svg.number(cap::label_baseline) << "\">";
     const char shifted =
         keyboard.layer != Layer::keys && keyboard.state == ModifierState::shift ? shifted_after_prefix(key.key) : 0;
-    if (shifted != 0) {
-        svg.name(std::string_view(&shifted, 1));
-    } else {
-        svg.name(key.label);
-    }
-    svg << "</text>";
+    write_key_label(svg, shifted != 0 ? std::string_view(&shifted, 1) : key.label);
 }
 
 void write_tooltip(MarkupWriter& svg, const KeyView& view, const KeyCap& key) {
@@ -270,21 +262,11 @@ void write_key(MarkupWriter& svg, const KeymapPlan& plan, KeyboardId keyboard, c
     svg.number(figure::px(spot.x)) << ',';
     svg.number(figure::heading_height + figure::px(spot.y)) << ")\">";
     write_tooltip(svg, view, key);
-    svg << "<rect x=\"";
-    svg.number(cap::inset) << "\" y=\"";
-    svg.number(cap::inset) << "\" width=\"";
-    svg.number(width - 2 * cap::inset) << "\" height=\"";
-    svg.number(height - 2 * cap::inset) << "\" rx=\"";
-    svg.number(cap::corner) << "\"/>";
+    write_key_cap(svg, width, height);
     write_label(svg, keyboard, key);
     switch (view.role) {
         case KeyRole::bound: {
-            const Marks marks = marks_of(*view.record);
-            if (marks.size != 0) {
-                svg << "<text class=\"mk\" text-anchor=\"end\" x=\"";
-                svg.number(width - cap::marks_right) << "\" y=\"";
-                svg.number(cap::label_baseline) << "\">" << marks.view() << "</text>";
-            }
+            write_key_marks(svg, marks_of(*view.record).view(), width);
             write_name(svg, command_name(view.record->command_id), width, height);
             break;
         }
@@ -335,12 +317,37 @@ void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId k
     svg << "<text class=\"kt\" x=\"0\" y=\"";
     svg.number(figure::title_baseline) << "\">" << keyboard_title(keyboard) << "<tspan class=\"kn\" dx=\"";
     svg.number(figure::note_gap) << "\">" << keyboard_note(keyboard) << "</tspan></text>\n";
-    for (const KeyCap& key : keyboard_layout) {
+    for (const KeyCap& key : *plan.layout->caps) {
         if (shown_on(key, keyboard.layer)) {
             write_key(svg, plan, keyboard, key, options);
         }
     }
     svg << "</svg>\n";
+}
+
+void write_key_cap(MarkupWriter& svg, int width, int height) {
+    svg << "<rect x=\"";
+    svg.number(cap::inset) << "\" y=\"";
+    svg.number(cap::inset) << "\" width=\"";
+    svg.number(width - 2 * cap::inset) << "\" height=\"";
+    svg.number(height - 2 * cap::inset) << "\" rx=\"";
+    svg.number(cap::corner) << "\"/>";
+}
+
+void write_key_label(MarkupWriter& svg, std::string_view label) {
+    svg << "<text class=\"cap\" x=\"";
+    svg.number(cap::label_x) << "\" y=\"";
+    svg.number(cap::label_baseline) << "\">";
+    svg.name(label) << "</text>";
+}
+
+void write_key_marks(MarkupWriter& svg, std::string_view marks, int width) {
+    if (marks.empty()) {
+        return;
+    }
+    svg << "<text class=\"mk\" text-anchor=\"end\" x=\"";
+    svg.number(width - cap::marks_right) << "\" y=\"";
+    svg.number(cap::label_baseline) << "\">" << marks << "</text>";
 }
 
 }  // namespace bindlist

@@ -6,6 +6,7 @@
 #include "views/keyboards/key_placement.hpp"
 #include "views/keyboards/keyboard_layout.hpp"
 #include "views/keyboards/keyboard_plan.hpp"
+#include "views/markup_writer.hpp"
 #include "views/text_buffer.hpp"
 
 // The keyboards of a key map as figures: once a view has planned the key
@@ -61,6 +62,14 @@ FigureSize keyboard_figure_size(Layer layer);
 // Writes nothing for a keyboard that the plan does not draw.
 void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId keyboard,
                            const FigureOptions& options = {});
+
+// The parts of a key that every drawing of one draws alike, in px from the
+// key's own top left corner: its cap inside the key's `width` and
+// `height`, the label at its top left, the marks at its top right. The
+// figures draw each key with them, the marks' explanation its samples.
+void write_key_cap(MarkupWriter& svg, int width, int height);
+void write_key_label(MarkupWriter& svg, std::string_view label);
+void write_key_marks(MarkupWriter& svg, std::string_view marks, int width);
 
 // The style that the figures' classes need, once per document
 // (views/keyboards/keyboard_style.hpp): `keyboard_style_light`, dark on

@@ -196,6 +196,17 @@ inline constexpr auto keyboard_layout = [] {
     return caps;
 }();
 
+// A keyboard layout as the views draw it: its name, as a drawing's header
+// says it, and each key's place and cap. The plan holds the layout that its
+// figures read. The US one is the only layout; a second would come in as
+// another value of this, with its own caps and, for key_placement.hpp,
+// the characters its keys type with Shift after a prefix.
+struct KeyboardLayout {
+    std::string_view name;
+    const std::array<KeyCap, key_count>* caps;
+};
+inline constexpr KeyboardLayout us_keyboard_layout = {"US", &keyboard_layout};
+
 // Whether the key stands in the main block (Esc to the right Ctrl).
 constexpr bool in_main_block(const KeyCap& cap) {
     return cap.x < main_block_width;

@@ -78,6 +78,18 @@ constexpr bool keyboard_texts_complete() {
 }
 static_assert(keyboard_texts_complete(), "an anchor, a title and a note for each keyboard that a layer has");
 
+constexpr bool anchors_within_their_length() {
+    for (const auto& layer : keyboard_anchors) {
+        for (const std::string_view anchor : layer) {
+            if (anchor.size() > keyboard_anchor_max_length) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(anchors_within_their_length(), "a keyboard's anchor longer than keyboard_anchor_max_length");
+
 }  // namespace
 
 bool KeymapPlan::layer_drawn(Layer layer) const {
@@ -170,34 +182,6 @@ std::string_view keyboard_title(KeyboardId keyboard) {
 }
 std::string_view keyboard_note(KeyboardId keyboard) {
     return keyboard_notes[layer_index(keyboard.layer)][state_index(keyboard.state)];
-}
-
-std::string_view unshown_reason(Unshown why) {
-    switch (why) {
-        case Unshown::shown:
-            return {};
-        case Unshown::unnamed_code:
-            return "unnamed";
-        case Unshown::no_command:
-            return "no command";
-        case Unshown::repeat:
-            return "repeat";
-    }
-    return {};
-}
-
-std::string_view unshown_explanation(Unshown why) {
-    switch (why) {
-        case Unshown::shown:
-            return {};
-        case Unshown::unnamed_code:
-            return "no key name carries the key code";
-        case Unshown::no_command:
-            return "the record binds no command (id 0)";
-        case Unshown::repeat:
-            return "record N holds the same key code first";
-    }
-    return {};
 }
 
 }  // namespace bindlist

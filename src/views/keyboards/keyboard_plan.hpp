@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "keymap/keymap_file.hpp"
 #include "views/keyboards/key_placement.hpp"
+#include "views/keyboards/keyboard_layout.hpp"
 
 // The plan of a key map, as every view that draws keyboards shows it: one US
 // keyboard for each way of pressing the keys that binds a command (a layer,
@@ -70,6 +72,8 @@ struct LayerPlan {
 // goes to the list. A keyboard, and a layer, is drawn only where it shows a
 // binding.
 struct KeymapPlan {
+    // The layout the keyboards are drawn on.
+    const KeyboardLayout* layout = &us_keyboard_layout;
     std::vector<LayerPlan> layers;
     std::vector<RecordPlace> records;  // one for each record, in file order
     std::size_t unshown_count = 0;     // records whose `why` is not `shown`
@@ -96,6 +100,7 @@ std::string_view layer_note(Layer layer);
 // A keyboard's stable anchor: "keyboard-keys-plain", "keyboard-keys-shift",
 // "keyboard-esc-ctrl", "keyboard-ctrl-x-plain" ...
 std::string_view keyboard_anchor(KeyboardId keyboard);
+inline constexpr std::size_t keyboard_anchor_max_length = 32;
 // Its title, which says what its legends need held or pressed first:
 // "Keys alone", "Shift + key", "Ctrl-X, then Ctrl + key" ...
 std::string_view keyboard_title(KeyboardId keyboard);
@@ -107,12 +112,47 @@ std::string_view keyboard_note(KeyboardId keyboard);
 // The list's word for why a record is on no keyboard: "unnamed",
 // "no command", "repeat"; empty for `shown`. A list writes a repeat as
 // "repeat of N", N the number of the earlier record, counted from 1.
-std::string_view unshown_reason(Unshown why);
+constexpr std::string_view unshown_reason(Unshown why) {
+    switch (why) {
+        case Unshown::shown:
+            return {};
+        case Unshown::unnamed_code:
+            return "unnamed";
+        case Unshown::no_command:
+            return "no command";
+        case Unshown::repeat:
+            return "repeat";
+    }
+    return {};
+}
 // The same in a sentence, for the list's explanation of its reasons; the
 // repeat's speaks of N.
-std::string_view unshown_explanation(Unshown why);
+constexpr std::string_view unshown_explanation(Unshown why) {
+    switch (why) {
+        case Unshown::shown:
+            return {};
+        case Unshown::unnamed_code:
+            return "no key name carries the key code";
+        case Unshown::no_command:
+            return "the record binds no command (id 0)";
+        case Unshown::repeat:
+            return "record N holds the same key code first";
+    }
+    return {};
+}
+
 // What the explanation puts after a repeat's reason: " of N".
 inline constexpr std::string_view repeat_reason_tail = " of N";
+
+// Every reason a record is on no keyboard, and the longest reason's word.
+inline constexpr std::array<Unshown, 3> unshown_reasons = {Unshown::unnamed_code, Unshown::no_command, Unshown::repeat};
+inline constexpr std::size_t unshown_reason_max_length = [] {
+    std::size_t longest = 0;
+    for (const Unshown why : unshown_reasons) {
+        longest = std::max(longest, unshown_reason(why).size());
+    }
+    return longest;
+}();
 
 // The element id of a shown binding inside a figure, after the figure's id
 // prefix: "key-" and the key code in 4 upper-case hex digits ("key-1058").

@@ -1,7 +1,9 @@
 #include "views/keyboards/legend_fit.hpp"
 
 #include <algorithm>
-#include <vector>
+#include <span>
+
+#include "keymap/tables/table_rows.hpp"
 
 namespace bindlist {
 namespace {
@@ -21,7 +23,7 @@ struct Split {
 // The best split of `name` into `lines` lines (1 to 3) at the places in
 // `starts`, the longest line as short as it can be; false where there are
 // too few places.
-bool best_split(std::string_view name, const std::vector<std::size_t>& starts, std::size_t lines, Split& best) {
+bool best_split(std::string_view name, std::span<const std::size_t> starts, std::size_t lines, Split& best) {
     const std::size_t size = name.size();
     auto end = [](std::size_t at) { return static_cast<std::uint8_t>(at); };
     bool found = false;
@@ -61,12 +63,17 @@ bool starts_word_part(std::string_view name, std::size_t at) {
 }
 
 NameLines fit_name(std::string_view name, int width_px) {
-    std::vector<std::size_t> starts;
-    for (std::size_t at = 1; at < name.size(); ++at) {
+    // The places where a line may begin, kept in place: the drawing sets
+    // names while its text is already going out, where an allocation that
+    // failed would cut the document.
+    std::array<std::size_t, command_name_max_length> places{};
+    std::size_t count = 0;
+    for (std::size_t at = 1; at < name.size() && count < places.size(); ++at) {
         if (starts_word_part(name, at)) {
-            starts.push_back(at);
+            places[count++] = at;
         }
     }
+    const std::span<const std::size_t> starts(places.data(), count);
     const std::size_t most_lines = std::min(max_name_lines, starts.size() + 1);
     Split split;
     for (const int font : {name_font_px, small_name_font_px}) {

@@ -89,14 +89,10 @@ void write_marks_explanation(TextBuffer& out, int top) {
     int x = 0;
     for (const SampleKey& sample : samples) {
         svg << "<g class=\"key " << sample.role << "\" transform=\"translate(";
-        svg.number(x) << ",0)\"><title>" << sample.caption << "</title><rect x=\"2\" y=\"2\" width=\"";
-        svg.number(key_unit_px - 4) << "\" height=\"";
-        svg.number(key_unit_px - 4) << "\" rx=\"6\"/><text class=\"cap\" x=\"6\" y=\"14\">" << sample.label
-                                    << "</text>";
-        if (!sample.marks.empty()) {
-            svg << "<text class=\"mk\" text-anchor=\"end\" x=\"";
-            svg.number(key_unit_px - 6) << "\" y=\"14\">" << sample.marks << "</text>";
-        }
+        svg.number(x) << ",0)\"><title>" << sample.caption << "</title>";
+        write_key_cap(svg, key_unit_px, key_unit_px);
+        write_key_label(svg, sample.label);
+        write_key_marks(svg, sample.marks, key_unit_px);
         if (!sample.words.empty()) {
             svg << "<text class=\"" << sample.words_class << "\" text-anchor=\"middle\" x=\"";
             svg.number(key_unit_px / 2) << "\" y=\"52\">" << sample.words << "</text>";

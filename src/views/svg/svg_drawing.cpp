@@ -8,6 +8,7 @@
 #include "views/header_block.hpp"
 #include "views/keyboards/keyboard_figure.hpp"
 #include "views/keyboards/keyboard_style.hpp"
+#include "views/keyboards/legend_fit.hpp"
 #include "views/markup_writer.hpp"
 #include "views/svg/canvas.hpp"
 #include "views/svg/marks_explanation.hpp"
@@ -36,7 +37,7 @@ constexpr int bottom_margin = 16;
 
 // The title's cells: the canvas's width at the title's monospace size, as
 // wide as the keys' legends count a character.
-constexpr std::size_t title_cells = static_cast<std::size_t>(canvas::inner_width * 100 / (title_font * 62));
+constexpr std::size_t title_cells = characters_within(canvas::inner_width, title_font);
 constexpr std::string_view title_lead = "Key map ";
 
 }  // namespace stack
@@ -59,10 +60,11 @@ constexpr std::string_view drawing_style_dark =
     ".sub,.ln{fill:#c8c8c8}\n"
     ".col{fill:#202020}\n";
 
-// The header block in one line under the title.
-constexpr HeaderBlockWords header_words = {", written by ", ", ", " keys. Drawn on a US keyboard layout.</text>\n"};
+// The header block in one line under the title, then the layout drawn on.
+constexpr HeaderBlockWords header_words = {", written by ", ", ", " keys. Drawn on a "};
 
-void write_head(MarkupWriter& svg, std::string_view path, const KeymapHeader& header, std::int64_t height) {
+void write_head(MarkupWriter& svg, std::string_view path, const KeymapHeader& header, const KeyboardLayout& layout,
+                std::int64_t height) {
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
     svg.number(canvas::width) << "\" height=\"";
@@ -83,6 +85,7 @@ void write_head(MarkupWriter& svg, std::string_view path, const KeymapHeader& he
     svg.number(canvas::margin) << "\" y=\"";
     svg.number(stack::subtitle_baseline) << "\">";
     write_header_block(svg.buffer(), header, header_words);
+    svg << layout.name << " keyboard layout.</text>\n";
 }
 
 // The layers that the file binds nothing on, named in one line.
@@ -118,7 +121,7 @@ void print_svg(TextSink& sink, std::string_view path, const KeymapHeader& header
 
     TextBuffer out(sink);
     MarkupWriter svg(out);
-    write_head(svg, path, header, height);
+    write_head(svg, path, header, *plan.layout, height);
     write_marks_explanation(out, stack::marks_explanation_top);
     std::int64_t top = stack::layers_top;
     for (const LayerPlan& layer : plan.layers) {
