@@ -3,7 +3,7 @@
 # (tests/guard/largest.txt: 32,767 records, each with a command on the
 # menu), in counts that do not vary with the machine or its load:
 #   - instructions (valgrind's callgrind): the report at most 6,000,000, the
-#     JSON document at most 11,500,000, the drawing at most 20,000,000, the
+#     JSON document at most 10,000,000, the drawing at most 20,000,000, the
 #     sheet at most 48,000,000;
 #   - write calls to standard output (strace): the report's banner in one,
 #     then one per chunk of the report, each chunk filled to within 256 bytes
@@ -54,8 +54,8 @@ check() {  # what, figure, limit
 }
 check "instructions, report of the largest file" "$(instructions "$bindlist" "$work/largest.kmp")" 6000000
 check "instructions, JSON document of the largest file" \
-    "$(instructions "$bindlist" --json "$work/largest.kmp")" 11500000
-check "instructions, drawing of the largest file" "$(instructions "$bindlist" --svg "$work/largest.kmp")" 11000000
+    "$(instructions "$bindlist" --json "$work/largest.kmp")" 10000000
+check "instructions, drawing of the largest file" "$(instructions "$bindlist" --svg "$work/largest.kmp")" 10500000
 check "instructions, sheet of the largest file" "$(instructions "$bindlist" --html "$work/largest.kmp")" 26000000
 check "write calls, report of the largest file ($report_bytes bytes after the banner)" \
     "$(writes "$bindlist" "$work/largest.kmp")" "$most_writes"
