@@ -8,7 +8,8 @@
 // that the header announced. Standard output is given nothing after a write
 // that failed, so it holds the start of the text; a run that wrote to it
 // closes it once, at the end, and a run that did not leaves it alone. The
-// same bytes through a stream give the same run.
+// same bytes through a stream give the same run. Then the file is compared
+// with itself (--diff), which finds no difference.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -170,6 +171,37 @@ void run_one_view(const bindlist::ViewRow& row, const std::uint8_t* data, std::s
     }
 }
 
+// The comparison of the file with itself, through the same scripted system:
+// no difference and nothing written, status 0; or one error line on
+// standard error, nothing on standard output, status 2. Each file takes at
+// most two reads and one allocation.
+void run_diff(const std::uint8_t* data, std::size_t size) {
+    using namespace bindlist;
+    const std::uint8_t script = data[0];
+    testing::FakePlatform platform;
+    platform.file.assign(data + 1, data + size);
+    platform.open_error = (script & 0x01) != 0 ? 2 : 0;
+    if (script & 0x02) {
+        platform.length_override = -1;
+    }
+    if (script & 0x04) {
+        platform.read_results = {18, static_cast<std::int64_t>(platform.file.size()) - 18, -1};  // NEW's header
+    }
+    if (script & 0x08) {
+        platform.read_results = {18, static_cast<std::int64_t>(script >> 5)};  // a short body read
+    }
+    platform.allocation_fails = (script & 0x10) != 0;
+    platform.out_error = (script & 0xE0) == 0xE0 ? 28 : 0;
+    const int status = run_bindlist(platform, std::vector<const char*>{"--diff", "fuzz.kmp", "fuzz.kmp"});
+    require(platform.read_requests <= 4 && platform.allocations.size() <= 2);
+    require(platform.out.empty() && platform.out_sizes.empty());
+    if (status == 0) {
+        require(platform.err.empty());
+    } else {
+        require(status == 2 && count_lines(platform.err) == 1 && platform.err.ends_with("\n"));
+    }
+}
+
 // The same bytes as a stream (a pipe, a FIFO) that hands them over in pieces
 // of 1 to 64 bytes, the first input byte saying how many: the run is the run
 // of the file, byte for byte, with one allocation at most and never more
@@ -210,5 +242,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         run_one_view(row, data, size);
         stream_as_file(row, data, size);
     }
+    run_diff(data, size);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lays out a fuzzer's starting corpus: every key-map fixture and the sample,
 # then the inputs kept in the source tree. The driver fuzzer's inputs start
-# with a script byte; 0 lets every call succeed. The kept inputs are the
+# with a script byte; 0 lets every call succeed. The comparison's inputs are
+# two files back to back. The kept inputs are the
 # corpus of a long run, merged down to those that add coverage.
 #   seed_corpus.sh FUZZER CORPUS FIXTURES KEPT
 set -eu
@@ -14,6 +15,11 @@ for file in "$fixtures"/*.kmp; do
     case $name in all_* | sparse_*) continue ;; esac
     if [ "$fuzzer" = fuzz_driver ]; then
         { printf '\0'; cat "$file"; } >"$corpus/seed-$name"
+    elif [ "$fuzzer" = fuzz_diff ]; then
+        # Two files back to back: the fixture and itself, and the fixture
+        # and the start of the comparisons' own pair.
+        cat "$file" "$file" >"$corpus/seed-$name"
+        cat "$file" "$fixtures/diff_new.kmp" >"$corpus/seed-$name-diff_new"
     else
         cp "$file" "$corpus/seed-$name"
     fi

@@ -74,6 +74,8 @@ public:
         : body_(body.first(body.size() / record_size * record_size)) {}
 
     std::size_t size() const { return body_.size() / record_size; }
+    // The stored bytes of the records, record i at 10 * i.
+    std::span<const std::uint8_t> bytes() const { return body_; }
     iterator begin() const { return iterator(body_.data()); }
     iterator end() const { return iterator(body_.data() + body_.size()); }
 

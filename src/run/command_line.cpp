@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "run/diff_command.hpp"
+
 namespace bindlist {
 namespace {
 
@@ -23,9 +25,24 @@ CommandLine view_of(View view, const char* path) {
     return {Request::view, view, path, nullptr};
 }
 
+// The arguments after --diff: two paths, or `--` and two paths.
+CommandLine diff_of(std::span<const char* const> paths) {
+    if (paths.size() == 3 && paths[0] == end_of_options) {
+        paths = paths.subspan(1);
+    }
+    if (paths.size() != 2) {
+        return {Request::diff_usage};
+    }
+    return {Request::diff, View::report, paths[0], nullptr, paths[1]};
+}
+
 }  // namespace
 
 CommandLine parse_command_line(std::span<const char* const> args) {
+    // Alone it is a path, as each view's option is.
+    if (args.size() > 1 && args[0] == diff_command::option) {
+        return diff_of(args.subspan(1));
+    }
     if (args.size() == 1) {
         const std::string_view only = args[0];
         if (only == "--help") {

@@ -10,11 +10,13 @@
 
 #include "keymap/keymap_file.hpp"
 #include "run/command_line.hpp"
+#include "run/diff_command.hpp"
 #include "run/keymap_input.hpp"
 #include "run/usage_text.hpp"
 #include "run/version.hpp"
 #include "run/view_table.hpp"
 #include "text/terminal_text.hpp"
+#include "views/diff/keymap_diff.hpp"
 #include "views/text_sink.hpp"
 
 namespace bindlist {
@@ -97,8 +99,20 @@ private:
     // The run's answer to its command line; every allocation happens in
     // here, none in what dump() does when one fails.
     int answer(std::span<const char* const> args);
+
+    // The one line that says why a key-map file could not be read, empty
+    // where it was read whole and passed: `about_content` where the line is
+    // about what the file holds, which the report writes on standard output.
+    struct ReadFailure {
+        std::string line;
+        bool about_content = false;
+    };
+    ReadFailure failure_of(const KeymapInput& input, const char* path);
+
     // The report, or a view, of the key-map file at `path`.
     int show(View view, const char* path);
+    // The comparison of two key-map files.
+    int diff(const char* old_path, const char* new_path);
 
     // An error line on standard output, after which the run ends. Where
     // standard output could not take it, the failed write is said on
@@ -115,11 +129,11 @@ private:
 
     // An error line on standard error; standard output goes first, so where
     // both reach one file the banner stands before the error.
-    int fail_on_err(std::string_view line) {
+    int fail_on_err(std::string_view line, int status = 1) {
         out_.flush();
         out_.close();
         platform_.write_err(line);
-        return 1;
+        return status;
     }
 
     // An error about the file's content: after the banner on standard
@@ -196,10 +210,33 @@ int Run::answer(std::span<const char* const> args) {
         case Request::unknown_option:
             out_.write(banner);
             return fail_on_err("bindlist : unknown option '" + shown_on_err(command_line.text) + "'\n");
+        case Request::diff_usage:
+            return fail_on_err(usage_line, diff_command::trouble);
+        case Request::diff:
+            return diff(command_line.path, command_line.new_path);
         case Request::view:
             break;
     }
     return show(command_line.view, command_line.path);
+}
+
+Run::ReadFailure Run::failure_of(const KeymapInput& input, const char* path) {
+    switch (input.problem) {
+        case InputProblem::cannot_open:
+            return {"bindlist : cannot open '" + shown_on_err(path) + "' (" + std::to_string(input.open_error) +
+                    ")\n"};
+        case InputProblem::invalid_header:
+            return {"Invalid file header\n", true};
+        case InputProblem::insufficient_memory:
+            return {std::string(insufficient_memory)};
+        case InputProblem::wrong_length:
+            return {"File is the wrong length (read " + std::to_string(input.body_read) + " bytes, expected " +
+                        std::to_string(body_length(input.header)) + ")\n",
+                    true};
+        case InputProblem::none:
+            break;
+    }
+    return {};
 }
 
 int Run::show(View view, const char* path) {
@@ -210,20 +247,8 @@ int Run::show(View view, const char* path) {
         platform_.use_raw_line_ends();
     }
     const KeymapInput input = read_keymap(platform_, path);
-    switch (input.problem) {
-        case InputProblem::cannot_open:
-            return fail_on_err("bindlist : cannot open '" + shown_on_err(path) + "' (" +
-                               std::to_string(input.open_error) + ")\n");
-        case InputProblem::invalid_header:
-            return fail_on_content(view, "Invalid file header\n");
-        case InputProblem::insufficient_memory:
-            return fail_on_err(insufficient_memory);
-        case InputProblem::wrong_length:
-            return fail_on_content(view, "File is the wrong length (read " + std::to_string(input.body_read) +
-                                             " bytes, expected " + std::to_string(body_length(input.header)) +
-                                             ")\n");
-        case InputProblem::none:
-            break;
+    if (const ReadFailure failure = failure_of(input, path); !failure.line.empty()) {
+        return failure.about_content ? fail_on_content(view, failure.line) : fail_on_err(failure.line);
     }
 
     // A view that runs out of memory has written nothing, the report nothing
@@ -239,6 +264,38 @@ int Run::show(View view, const char* path) {
         row.print(out_, path, input.header, records);
     }
     return finish();
+}
+
+int Run::diff(const char* old_path, const char* new_path) {
+    // Out of memory anywhere in the comparison is trouble like any other.
+    try {
+        // No banner, and the report's line ends: its text is the comparison
+        // alone, or nothing where no key differs. Each file is read whole and
+        // closed before the next opens.
+        const KeymapInput old_map = read_keymap(platform_, old_path);
+        if (const ReadFailure failure = failure_of(old_map, old_path); !failure.line.empty()) {
+            return fail_on_err(failure.line, diff_command::trouble);
+        }
+        const KeymapInput new_map = read_keymap(platform_, new_path);
+        if (const ReadFailure failure = failure_of(new_map, new_path); !failure.line.empty()) {
+            return fail_on_err(failure.line, diff_command::trouble);
+        }
+        // The paths follow the terminal rule, as the report's path line does.
+        const bool safe = platform_.out_is_terminal();
+        const std::string old_shown = safe ? terminal_safe(old_path) : std::string(old_path);
+        const std::string new_shown = safe ? terminal_safe(new_path) : std::string(new_path);
+        // The comparison allocates all it needs before its first chunk goes
+        // out, so its text goes chunk by chunk.
+        out_.take_whole_text_only(false);
+        const bool differs = print_diff(out_, {old_shown, old_map.header, BindingRecords(old_map.body)},
+                                        {new_shown, new_map.header, BindingRecords(new_map.body)});
+        if (finish() != 0) {
+            return diff_command::trouble;
+        }
+        return differs ? diff_command::differ : diff_command::same;
+    } catch (const std::bad_alloc&) {
+        return fail_on_err(insufficient_memory, diff_command::trouble);
+    }
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace bindlist {
 // banner (run/view_table.hpp). `args` are the command-line
 // arguments after the program's name. Gives the exit status: 0 after a
 // complete report or document that reached standard output, 1 after an
-// error line.
+// error line; for the comparison of two key maps (--diff), 0 where no key
+// differs, 1 where some do, 2 after an error line.
 int run_bindlist(Platform& platform, std::span<const char* const> args);
 
 }  // namespace bindlist

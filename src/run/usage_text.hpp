@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "run/diff_command.hpp"
 #include "run/view_table.hpp"
 
 // The usage line and the help text, made at compile time from the table of
@@ -40,6 +41,7 @@ private:
 };
 
 // "Usage : bindlist [--json | --svg | --html] keymapfile\n"
+// "        bindlist --diff oldfile newfile\n"
 constexpr std::size_t write_usage(char* into) {
     Writer out(into);
     out << "Usage : bindlist [";
@@ -55,6 +57,8 @@ constexpr std::size_t write_usage(char* into) {
         first = false;
     }
     out << "] keymapfile\n";
+    out.spaces(std::string_view("Usage : ").size());
+    out << "bindlist " << diff_command::option << " " << diff_command::operands << "\n";
     return out.size();
 }
 
@@ -73,35 +77,41 @@ constexpr std::string_view end_of_options_line =
 constexpr std::string_view closing =
     "\n"
     "Exit status: 0 after a complete report or document, 1 after an error, which\n"
-    "it reports in one line, and 141 when the reader of a pipe leaves early. The\n"
+    "it reports in one line, and 141 when the reader of a pipe leaves early; with\n"
+    "--diff, 0 where no key differs, 1 where some do, and 2 after an error. The\n"
     "manual page bindlist(1), or readme.txt beside bindlist.exe on Windows, tells\n"
     "more. A file named --help opens as ./--help.\n";
 
 // What follows the banner and the usage line for --help: one entry a view,
 // its command and then its description, whose further lines stand under its
 // first.
+constexpr void write_entry(Writer& out, std::string_view option, std::string_view operands, std::string_view help) {
+    const std::size_t start = out.size();
+    out << "  bindlist ";
+    if (!option.empty()) {
+        out << option << " ";
+    }
+    out << operands;
+    const std::size_t used = out.size() - start;
+    out.spaces(used < description_column ? description_column - used : 1);
+    for (const char c : help) {
+        if (c == '\n') {
+            out << "\n";
+            out.spaces(description_column);
+        } else {
+            out << std::string_view(&c, 1);
+        }
+    }
+    out << "\n";
+}
+
 constexpr std::size_t write_help(char* into) {
     Writer out(into);
     out << lead;
     for (const ViewRow& row : view_table) {
-        const std::size_t start = out.size();
-        out << "  bindlist ";
-        if (!row.option.empty()) {
-            out << row.option << " ";
-        }
-        out << "keymapfile";
-        const std::size_t used = out.size() - start;
-        out.spaces(used < description_column ? description_column - used : 1);
-        for (const char c : row.help) {
-            if (c == '\n') {
-                out << "\n";
-                out.spaces(description_column);
-            } else {
-                out << std::string_view(&c, 1);
-            }
-        }
-        out << "\n";
+        write_entry(out, row.option, "keymapfile", row.help);
     }
+    write_entry(out, diff_command::option, diff_command::operands, diff_command::help);
     out << end_of_options_line << closing;
     return out.size();
 }

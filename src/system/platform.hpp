@@ -29,8 +29,8 @@ public:
     virtual void close_file() = 0;
 
     // One block of exactly `size` bytes (0 included), or nullptr when there is
-    // not enough memory. The block lives as long as the platform or until the
-    // next allocate(), which releases it; the driver asks once per run.
+    // not enough memory. The block lives as long as the platform; the driver
+    // asks once for each file it reads, twice where it compares two.
     virtual std::uint8_t* allocate(std::size_t size) = 0;
 
     // Standard output; each gives 0, or the errno of the failed write.

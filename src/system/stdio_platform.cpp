@@ -1,6 +1,7 @@
 #include "system/stdio_platform.hpp"
 
 #include <new>
+#include <utility>
 
 #include "system/system_files.hpp"
 
@@ -45,8 +46,17 @@ void StdioPlatform::close_file() {
 }
 
 std::uint8_t* StdioPlatform::allocate(std::size_t size) {
-    block_.reset(new (std::nothrow) std::uint8_t[size]);
-    return block_.get();
+    std::unique_ptr<std::uint8_t[]> block(new (std::nothrow) std::uint8_t[size]);
+    if (block == nullptr) {
+        return nullptr;
+    }
+    // Keeping it may need memory too; where there is none, neither is kept.
+    try {
+        blocks_.push_back(std::move(block));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return blocks_.back().get();
 }
 
 int StdioPlatform::write_out(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "system/output_stream.hpp"
 #include "system/platform.hpp"
@@ -57,7 +58,7 @@ private:
 
     // Closes itself on every path the run may end by.
     std::unique_ptr<std::FILE, CloseFile> file_;
-    std::unique_ptr<std::uint8_t[]> block_;
+    std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
     OutputStream out_;
     OutputStream err_;
 };

@@ -75,11 +75,17 @@ for view in "${views[@]}"; do
     # The write calls of a run that succeeds: which of them go to
     # standard output, and how many bytes each took; and where the close
     # of standard output stands among the close calls.
-    "${under_strace[@]}" -o "$scratch/log" -e trace=write,close -e signal=none "${run[@]}" "${args[@]}" >/dev/null 2>&1 </dev/null
+    "${under_strace[@]}" -o "$scratch/log" -e trace=write,close,open,openat -e signal=none "${run[@]}" "${args[@]}" >/dev/null 2>&1 </dev/null
     mapfile -t writes < <(grep -E '^[0-9]+ +write\(' "$scratch/log" | grep -nE 'write\(1, ' |
         sed -E 's/^([0-9]+):.* = ([0-9]+)$/\1 \2/')
     close_at=$(grep -E '^[0-9]+ +close\(' "$scratch/log" | grep -nE 'close\(1\)' | cut -d: -f1)
-    if [ ${#writes[@]} -lt 3 ] || [ -z "$close_at" ]; then
+    # The first close after the key-map file was opened: closes before it
+    # are the loader's, which must succeed; from it on come the file's own
+    # (whose result the tool ignores), any a sanitizer's runtime makes, more
+    # or fewer from run to run, and standard output's.
+    first_close_after_open=$(grep -E '^[0-9]+ +(close|open|openat)\(' "$scratch/log" |
+        awk -v file="\"$file\"" 'index($0, file) && /open/ { opened = 1 } opened && /close\(/ { print closes + 1; exit } /close\(/ { ++closes }')
+    if [ ${#writes[@]} -lt 3 ] || [ -z "$close_at" ] || [ -z "$first_close_after_open" ]; then
         echo "FAIL: $view of $file: ${#writes[@]} writes to standard output, and its close at '${close_at}';" \
             "the check needs three writes and the close"
         failed=1
@@ -97,7 +103,10 @@ for view in "${views[@]}"; do
         check_cut "$view, write $k of ${#writes[@]} failing" "$scratch/whole" \
             'bindlist : cannot write output \(28\)' "$before"
     done
-    "${under_strace[@]}" -o /dev/null -e trace=close -e signal=none -e inject=close:error=EIO:when="$close_at" \
+    # Every close from the first after the file's open on fails, standard
+    # output's among them, wherever a sanitizer's closes put it.
+    "${under_strace[@]}" -o /dev/null -e trace=close -e signal=none \
+        -e inject=close:error=EIO:when="${first_close_after_open}+" \
         "${run[@]}" "${args[@]}" >"$scratch/got" 2>"$scratch/err" </dev/null
     status=$?
     if [ "$status" != 1 ]; then

@@ -3,7 +3,7 @@
 # and bytes that are no text, and checks that a terminal sees each of them as
 # one '?' while a file gets the path's bytes unchanged: in the report's path
 # line on standard output and in the open message on standard error, each
-# stream decided by itself. Under wine the two streams are a console.
+# stream decided by itself, and in the first line of --diff. Under wine the two streams are a console.
 #
 #   terminal_names.sh --binary PATH [--emulator CMD] [--crlf] --dir FIXTURES
 #   (the options in common.sh)
@@ -86,6 +86,24 @@ for ((i = 0; i < ${#cases[@]}; i += 3)); do
     shown_on_terminal "$scratch/got" bash -c '"${@:2}" 2>"$1"' - "$scratch/file" "${run[@]}" "missing $name"
     open_message "missing $name" | with_line_ends >"$scratch/want"
     compare "open message of $label in a file" "$scratch/want" "$scratch/file"
+
+    # The comparison's first line names the old file as the report's path
+    # line does: by the terminal rule on a terminal, every byte in a file.
+    for where in terminal file; do
+        if [ "$where" = terminal ]; then
+            shown_on_terminal "$scratch/got" "${run[@]}" --diff "$name" "$dir/header_only.kmp"
+            want="--- $shown"
+        else
+            "${run[@]}" --diff "$name" "$dir/header_only.kmp" >"$scratch/got" 2>&1 </dev/null
+            want="--- $name"
+        fi
+        first=$(head -n 1 "$scratch/got" | sed 's/\r$//')
+        if [[ $first != "$want"[$'\t ']* ]]; then
+            echo "FAIL: --diff of $label in a $where: the first line is not $want and its header:"
+            head -n 1 "$scratch/got" | cat -A
+            failed=1
+        fi
+    done
 
     cd "$dir" || exit 2
 done

@@ -14,7 +14,8 @@ manual=${operands[0]:?manual page source}
 readme_txt=${operands[1]:?Windows readme source}
 readme=${operands[2]:?README}
 
-usage=$("${emulator[@]}" "$binary" --help </dev/null 2>/dev/null | tr -d '\r' | sed -n 's/^\(Usage : .*\)$/\1/p')
+help=$("${emulator[@]}" "$binary" --help </dev/null 2>/dev/null | tr -d '\r')
+usage=$(sed -n 's/^\(Usage : .*\)$/\1/p' <<<"$help")
 if [ -z "$usage" ]; then
     echo "FAIL: bindlist --help printed no usage line"
     exit 1
@@ -84,5 +85,34 @@ for document in "$manual" "$readme_txt" "$readme"; do
     done < <(plain_text "$document" | grep -oP -- "$list")
 done
 
+# What compares two files stands on the usage line's second line, and in
+# every document beside the views.
+usage_two=$(sed -n '/^Usage : /{n;s/^ *\(bindlist --[a-z]* oldfile newfile\)$/\1/p}' <<<"$help")
+if [ -z "$usage_two" ]; then
+    echo "FAIL: no second usage line for two files after: $usage"
+    exit 1
+fi
+two_option=$(cut -d' ' -f2 <<<"$usage_two")
+roff_two=${two_option//-/\\-}
+if ! section "$manual" SYNOPSIS | grep -qxF -- ".B bindlist $roff_two"; then
+    echo "FAIL: the manual page's SYNOPSIS lacks .B bindlist $roff_two"
+    failed=1
+fi
+if ! section "$manual" OPTIONS | grep -qxF -- ".B $roff_two"; then
+    echo "FAIL: the manual page's OPTIONS lack $roff_two"
+    failed=1
+fi
+for heading in "EXIT STATUS" DIAGNOSTICS EXAMPLES; do
+    if ! section "$manual" "$heading" | grep -qF -- "$roff_two"; then
+        echo "FAIL: the manual page's $heading lack $roff_two"
+        failed=1
+    fi
+done
+has_text "$manual" "the usage line's second line in DIAGNOSTICS" "${usage_two//-/\\-}"
+has_text "$readme_txt" "the usage line's second line" "            $usage_two"
+has_text "$readme_txt" "its command line" "$usage_two"
+has_line "$readme" "its command line" "    bindlist $two_option [--] oldfile newfile"
+has_text "$readme" "the usage line's second line in the messages" "\`        $usage_two\`"
+options+=" $two_option"
 [ "$failed" = 0 ] && echo "documented: $options"
 exit "$failed"

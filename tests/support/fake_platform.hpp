@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ public:
     // The file's bytes; reads deliver from them unless a scripted result says
     // otherwise.
     std::vector<std::uint8_t> file;
+    // For a run that opens more than one file: the bytes, or the errno of a
+    // failed open, of each path named here; any other path opens `file`.
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    std::map<std::string, int> open_errors;
     // A pipe, a FIFO or a character device: it has no length to ask for.
     bool stream = false;
     int open_error = 0;
@@ -58,6 +63,12 @@ public:
     int open_file(const char* path) override {
         const UncountedAllocations uncounted;
         calls.push_back(std::string("open ") + path);
+        if (const auto error = open_errors.find(path); error != open_errors.end()) {
+            return error->second;
+        }
+        const auto named = files.find(path);
+        open_ = named != files.end() ? &named->second : &file;
+        position_ = 0;
         return open_error;
     }
 
@@ -66,14 +77,14 @@ public:
     std::int64_t file_length() override {
         const UncountedAllocations uncounted;
         calls.emplace_back("length");
-        return length_override ? *length_override : static_cast<std::int64_t>(file.size());
+        return length_override ? *length_override : static_cast<std::int64_t>(open_->size());
     }
 
     std::int64_t read_file(std::uint8_t* into, std::size_t size) override {
         const UncountedAllocations uncounted;
         calls.push_back("read " + std::to_string(size));
         ++read_requests;
-        std::int64_t deliver = static_cast<std::int64_t>(std::min(size, file.size() - position_));
+        std::int64_t deliver = static_cast<std::int64_t>(std::min(size, open_->size() - position_));
         if (!read_results.empty()) {
             deliver = std::min(deliver, read_results.front());
             read_results.pop_front();
@@ -82,7 +93,7 @@ public:
             return -1;
         }
         if (deliver > 0) {
-            std::memcpy(into, file.data() + position_, static_cast<std::size_t>(deliver));
+            std::memcpy(into, open_->data() + position_, static_cast<std::size_t>(deliver));
         }
         position_ += static_cast<std::size_t>(deliver);
         return deliver;
@@ -157,6 +168,7 @@ private:
         out_used_after_close = out_used_after_close || out_closed_;
     }
 
+    const std::vector<std::uint8_t>* open_ = &file;
     std::size_t position_ = 0;
     int out_writes_ = 0;
     bool out_failed_ = false;

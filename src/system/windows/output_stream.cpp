@@ -1,12 +1,6 @@
 #include "system/output_stream.hpp"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "system/windows/windows_api.hpp"
 
 #include <fcntl.h>
 #include <io.h>

@@ -97,6 +97,43 @@ TEST(CommandLine, EachArgumentListAsksForOneThing) {
     }
 }
 
+// --diff as the first of several arguments takes two paths, after -- too,
+// whatever they hold; alone it is a path, as a view's option is.
+TEST(CommandLine, DiffTakesTwoPaths) {
+    struct DiffCase {
+        std::vector<const char*> args;
+        Request request;
+        const char* old_path;
+        const char* new_path;
+    };
+    const DiffCase cases[] = {
+        {{"--diff", "a.kmp", "b.kmp"}, Request::diff, "a.kmp", "b.kmp"},
+        {{"--diff", "--", "a.kmp", "b.kmp"}, Request::diff, "a.kmp", "b.kmp"},
+        {{"--diff", "--", "-a.kmp"}, Request::diff, "--", "-a.kmp"},
+        {{"--diff", "--json", "--diff"}, Request::diff, "--json", "--diff"},
+        {{"--diff", "a.kmp", "a.kmp"}, Request::diff, "a.kmp", "a.kmp"},
+        {{"--diff", "a.kmp"}, Request::diff_usage, nullptr, nullptr},
+        {{"--diff", "--"}, Request::diff_usage, nullptr, nullptr},
+        {{"--diff", "a.kmp", "b.kmp", "c.kmp"}, Request::diff_usage, nullptr, nullptr},
+        {{"--diff", "--", "a.kmp", "b.kmp", "c.kmp"}, Request::diff_usage, nullptr, nullptr},
+        {{"--diff", "a.kmp", "--", "b.kmp"}, Request::diff_usage, nullptr, nullptr},
+        {{"--diff"}, Request::view, "--diff", nullptr},
+        {{"a.kmp", "--diff", "b.kmp"}, Request::usage, nullptr, nullptr},
+    };
+    for (const DiffCase& c : cases) {
+        const CommandLine line = parse_command_line(c.args);
+        EXPECT_EQ(line.request, c.request) << shown(c.args);
+        EXPECT_EQ(line.path == nullptr, c.old_path == nullptr) << shown(c.args);
+        if (line.path != nullptr && c.old_path != nullptr) {
+            EXPECT_STREQ(line.path, c.old_path) << shown(c.args);
+        }
+        EXPECT_EQ(line.new_path == nullptr, c.new_path == nullptr) << shown(c.args);
+        if (line.new_path != nullptr && c.new_path != nullptr) {
+            EXPECT_STREQ(line.new_path, c.new_path) << shown(c.args);
+        }
+    }
+}
+
 // The path is the argument itself, not a copy of its text.
 TEST(CommandLine, PathIsTheArgument) {
     const std::vector<const char*> args = {"--json", "--", "keys.kmp"};

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "run/diff_command.hpp"
 #include "run/usage_text.hpp"
 #include "run/view_table.hpp"
 #include "support/fake_platform.hpp"
@@ -524,7 +525,15 @@ TEST(ViewTable, EveryViewInTheUsageLineAndTheHelp) {
         }
     }
     EXPECT_TRUE(usage_line.starts_with("Usage : bindlist [--"));
-    EXPECT_TRUE(usage_line.ends_with("] keymapfile\n"));
+    EXPECT_NE(usage_line.find("] keymapfile\n"), std::string_view::npos);
+    // The comparison, beside the table, on a line of its own under the
+    // views' and in --help after them.
+    EXPECT_TRUE(usage_line.ends_with("keymapfile\n        bindlist --diff oldfile newfile\n"));
+    std::string described = "  bindlist --diff oldfile newfile ";
+    for (const char c : diff_command::help) {
+        described += c == '\n' ? "\n" + std::string(31, ' ') : std::string(1, c);
+    }
+    EXPECT_NE(help_text.find("\n" + described + "\n"), std::string_view::npos);
 }
 
 // A document is whole or absent: every message of the view goes to standard
@@ -706,6 +715,165 @@ TEST(Driver, EndOfOptionsThenThePath) {
     EXPECT_EQ(run(invalid, {"--", "-k.kmp"}), 1);
     EXPECT_EQ(invalid.out, std::string(banner) + "Invalid file header\n");
     EXPECT_EQ(invalid.calls[1], "open -k.kmp");
+}
+
+// The comparison of two key maps: no banner, the comparison's text or
+// nothing on standard output, and the statuses of diff and cmp.
+std::vector<std::uint8_t> file_of(const std::vector<std::vector<std::uint8_t>>& records, unsigned major = 3) {
+    std::vector<std::uint8_t> file = header_bytes(static_cast<unsigned>(records.size()), 1, major, 10, 412);
+    for (const auto& record : records) {
+        file.insert(file.end(), record.begin(), record.end());
+    }
+    return file;
+}
+
+TEST(DriverDiff, StatusSaysWhetherSomeKeyDiffers) {
+    const auto copy = record_bytes(0x0003, 1300, 0, 1);
+    const auto paste = record_bytes(0x0016, 3400, 0, 1);
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::uint8_t>> old_records, new_records;
+        unsigned new_writer;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"the same file", {copy, paste}, {copy, paste}, 3, 0, ""},
+        {"shuffled, by another writer", {copy, paste}, {paste, copy}, 4, 0, ""},
+        {"a key removed",
+         {copy, paste},
+         {paste},
+         4,
+         1,
+         "--- old.kmp\tFile format 1, written by XOL 3.10.412, 2 keys\n"
+         "+++ new.kmp\tFile format 1, written by XOL 4.10.412, 1 keys\n"
+         "@@ Keys @@\n"
+         "-Ctrl-C             (0003) : 00                           : Copy (1300); on menu\n"},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.files["old.kmp"] = file_of(c.old_records);
+        platform.files["new.kmp"] = file_of(c.new_records, c.new_writer);
+        EXPECT_EQ(run(platform, {"--diff", "old.kmp", "new.kmp"}), c.status) << c.what;
+        EXPECT_EQ(platform.out, c.out) << c.what;
+        EXPECT_EQ(platform.err, "") << c.what;
+        // The report's line ends, not a view's.
+        EXPECT_EQ(count_calls(platform, "raw line ends"), 0u) << c.what;
+        // Each file is read in two requests and closed before the next opens.
+        const std::string old_body = std::to_string(10 * c.old_records.size());
+        const std::string new_body = std::to_string(10 * c.new_records.size());
+        const std::vector<std::string> reads = {
+            "open old.kmp", "length", "read 18", "allocate " + old_body, "read " + old_body, "close",
+            "open new.kmp", "length", "read 18", "allocate " + new_body, "read " + new_body, "close",
+        };
+        ASSERT_GE(platform.calls.size(), reads.size()) << c.what;
+        EXPECT_TRUE(std::equal(reads.begin(), reads.end(), platform.calls.begin())) << c.what;
+    }
+}
+
+// Every trouble: its one message on standard error, nothing on standard
+// output, status 2.
+TEST(DriverDiff, TroubleIsStatusTwo) {
+    struct Case {
+        const char* why;
+        std::vector<const char*> args;
+        std::function<void(FakePlatform&)> script;
+        std::string err;
+    };
+    const auto none = [](FakePlatform&) {};
+    const std::string usage(usage_line);
+    const Case cases[] = {
+        {"one path", {"--diff", "old.kmp"}, none, usage},
+        {"three paths", {"--diff", "old.kmp", "new.kmp", "more.kmp"}, none, usage},
+        {"three paths after --", {"--diff", "--", "old.kmp", "new.kmp", "more.kmp"}, none, usage},
+        {"OLD missing",
+         {"--diff", "old.kmp", "new.kmp"},
+         [](FakePlatform& p) { p.open_errors["old.kmp"] = 2; },
+         "bindlist : cannot open 'old.kmp' (2)\n"},
+        {"NEW denied",
+         {"--diff", "old.kmp", "new.kmp"},
+         [](FakePlatform& p) { p.open_errors["new.kmp"] = 13; },
+         "bindlist : cannot open 'new.kmp' (13)\n"},
+        {"OLD invalid",
+         {"--diff", "old.kmp", "new.kmp"},
+         [](FakePlatform& p) { p.files["old.kmp"].resize(17); },
+         "Invalid file header\n"},
+        {"NEW invalid",
+         {"--diff", "old.kmp", "new.kmp"},
+         [](FakePlatform& p) { p.files["new.kmp"].push_back(0); },
+         "Invalid file header\n"},
+        {"no memory",
+         {"--diff", "old.kmp", "new.kmp"},
+         [](FakePlatform& p) { p.allocation_fails = true; },
+         "Insufficient memory\n"},
+        {"NEW read short",
+         {"--diff", "old.kmp", "new.kmp"},
+         [](FakePlatform& p) {
+             p.read_results = {18, 10, 18, 9};
+         },
+         "File is the wrong length (read 9 bytes, expected 10)\n"},
+        {"output full",
+         {"--diff", "old.kmp", "new.kmp"},
+         [](FakePlatform& p) { p.out_error = 28; },
+         "bindlist : cannot write output (28)\n"},
+        {"output lost at its close",
+         {"--diff", "old.kmp", "new.kmp"},
+         [](FakePlatform& p) { p.close_error = 5; },
+         "bindlist : cannot write output (5)\n"},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        platform.files["old.kmp"] = file_of({record_bytes(0x0003, 1300, 0, 1)});
+        platform.files["new.kmp"] = file_of({record_bytes(0x0003, 1350, 0, 1)});
+        c.script(platform);
+        EXPECT_EQ(run(platform, c.args), diff_command::trouble) << c.why;
+        // A close that fails comes after the whole text was handed over.
+        if (platform.close_error == 0) {
+            EXPECT_EQ(platform.out, "") << c.why;
+        } else {
+            EXPECT_TRUE(platform.out.starts_with("--- old.kmp")) << c.why;
+        }
+        EXPECT_EQ(platform.err, c.err) << c.why;
+    }
+}
+
+// A comparison of many chunks whose second write fails: standard output
+// holds the first chunk and nothing after it, and the run says so with 2.
+TEST(DriverDiff, WriteThatFailsMidwayCutsTheText) {
+    std::vector<std::vector<std::uint8_t>> many;
+    for (unsigned code = 0; code < 2000; ++code) {
+        many.push_back(record_bytes(0x7000 + code, 1300, 0, 1));
+    }
+    FakePlatform whole;
+    whole.files["old.kmp"] = file_of(many);
+    whole.files["new.kmp"] = file_of({});
+    ASSERT_EQ(run(whole, {"--diff", "old.kmp", "new.kmp"}), diff_command::differ);
+    ASSERT_GE(whole.out_sizes.size(), 3u);
+
+    FakePlatform cut;
+    cut.files = whole.files;
+    cut.out_error = 28;
+    cut.out_fails_from_write = 2;
+    EXPECT_EQ(run(cut, {"--diff", "old.kmp", "new.kmp"}), diff_command::trouble);
+    EXPECT_EQ(cut.out, whole.out.substr(0, whole.out_sizes[0]));
+    EXPECT_FALSE(cut.out_used_after_failure);
+    EXPECT_EQ(cut.err, "bindlist : cannot write output (28)\n");
+}
+
+// Paths that begin with a dash follow --; a path on a terminal shows no
+// control character, and in a file every byte.
+TEST(DriverDiff, PathsAsTheReportShowsThem) {
+    const auto old_file = file_of({record_bytes(0x0003, 1300, 0, 1)});
+    const auto new_file = file_of({});
+    for (const bool terminal : {false, true}) {
+        FakePlatform platform;
+        platform.files["-old\x1b[2J.kmp"] = old_file;
+        platform.files["new.kmp"] = new_file;
+        platform.out_terminal = terminal;
+        EXPECT_EQ(run(platform, {"--diff", "--", "-old\x1b[2J.kmp", "new.kmp"}), diff_command::differ);
+        const std::string shown = terminal ? "-old?[2J.kmp" : "-old\x1b[2J.kmp";
+        EXPECT_TRUE(platform.out.starts_with("--- " + shown + "\tFile format 1")) << platform.out;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // A run that runs out of memory, at each of its allocations in turn: the
 // command line's texts, the messages, and every allocation of each view.
 // Each such run ends with "Insufficient memory" on standard error and
-// status 1, the report having written at most its banner and a view
-// nothing; no allocation point is left out, since each run first counts
+// status 1 (2 for the comparison of two files), the report having written
+// at most its banner and a view or the comparison nothing; no allocation point is left out, since each run first counts
 // them all.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "keymap/keymap_file.hpp"
 #include "run/driver.hpp"
 #include "run/view_table.hpp"
 #include "support/failing_allocation.hpp"
@@ -50,6 +51,7 @@ struct Case {
     std::vector<const char*> args;
     std::function<void(FakePlatform&)> script;
     bool banner;
+    int status = 1;
 };
 
 std::vector<Case> cases() {
@@ -77,6 +79,33 @@ std::vector<Case> cases() {
                        p.err_terminal = true;
                    }, true});
     all.push_back({"wrong length", {"--svg", "k.kmp"}, [](FakePlatform& p) { p.read_results = {18, 5}; }, false});
+    // The comparison of the file with itself changed: every other record's
+    // flags, and the last record gone.
+    const auto two_files = [](FakePlatform& p) {
+        std::vector<std::uint8_t> changed = p.file;
+        changed.resize(changed.size() - record_size);
+        changed[16] = static_cast<std::uint8_t>((records - 1) & 0xFF);
+        changed[17] = static_cast<std::uint8_t>((records - 1) >> 8);
+        for (std::size_t at = header_size + 8; at < changed.size(); at += 2 * record_size) {
+            changed[at] ^= 0x02;
+        }
+        p.files["new.kmp"] = changed;
+    };
+    const std::vector<const char*> diff = {"--diff", "keys <\x1B[31m>.kmp", "new.kmp"};
+    all.push_back({"--diff", diff, two_files, false, 2});
+    all.push_back({"--diff to a terminal", diff,
+                   [two_files](FakePlatform& p) {
+                       two_files(p);
+                       p.out_terminal = true;
+                       p.err_terminal = true;
+                   },
+                   false, 2});
+    all.push_back({"--diff from streams", diff,
+                   [two_files](FakePlatform& p) {
+                       two_files(p);
+                       p.stream = true;
+                   },
+                   false, 2});
     return all;
 }
 
@@ -110,7 +139,7 @@ TEST(OutOfMemory, EveryAllocationOfEveryRun) {
             if (platform.err != "Insufficient memory\n") {
                 continue;
             }
-            EXPECT_EQ(status, 1) << c.why << ", allocation " << failing;
+            EXPECT_EQ(status, c.status) << c.why << ", allocation " << failing;
             EXPECT_TRUE(platform.out == (c.banner ? banner : ""))
                 << c.why << ", allocation " << failing << ": " << platform.out.size() << " bytes on standard output";
             whole_runs.pop_back();
@@ -122,7 +151,7 @@ TEST(OutOfMemory, EveryAllocationOfEveryRun) {
         whole.file = file;
         c.script(whole);
         const int status = run_bindlist(whole, c.args);
-        if (status == 0) {
+        if (status == 0 || (c.status == 2 && status == 1)) {
             EXPECT_GE(whole.out_sizes.size(), 3u) << c.why << " takes a chunk and more";
         }
         for (const FakePlatform& run : whole_runs) {

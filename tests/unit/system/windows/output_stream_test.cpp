@@ -6,15 +6,10 @@
 // fails once and the reader is still there, nothing is written after it.
 #include "system/output_stream.hpp"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
+
+#include "system/windows/windows_api.hpp"
 
 #include <gtest/gtest.h>
 

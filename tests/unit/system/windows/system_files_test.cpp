@@ -2,13 +2,7 @@
 // UTF-16.
 #include "system/stdio_platform.hpp"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "system/windows/windows_api.hpp"
 
 #include <gtest/gtest.h>
 #include <share.h>
