@@ -11,8 +11,10 @@ tables:
     it selects is the name;
   - it stands on one line: its text makes one box;
   - its text is at least 11 px;
-and that the body's text keeps a contrast of at least 4.5 : 1 against the
-page in both styles, and that the dark style is dark.
+that every link of the page lands on an element, and a repeat's link on
+the record that holds its key code first; and that the body's text keeps a
+contrast of at least 4.5 : 1 against the page in both styles, and that the
+dark style is dark.
 
 Then where people look at it: in windows of 1280 by 800 and 1366 by 768 (a
 laptop's) and, loaded in a frame of 390 by 844 (a phone's; a headless
@@ -43,7 +45,7 @@ from headless_chromium import chromium_command
 MEASURE = r"""
 <pre id="measured"></pre>
 <script>
-const found = {names: 0, faults: [], colours: []};
+const found = {names: 0, repeats: 0, faults: [], colours: []};
 const seen = new Set();
 const names = [...document.querySelectorAll("#index .k, #index .c, #bindings .k, #bindings .c, #unshown .k, #unshown .c")];
 for (const element of names) {
@@ -66,6 +68,25 @@ for (const element of names) {
     }
   }
   found.names++;
+}
+// Every link lands on an element, and a repeat's on the record that holds
+// its key code first, itself no repeat.
+for (const link of document.querySelectorAll('a[href^="#"]')) {
+  if (!document.getElementById(link.getAttribute("href").slice(1))) {
+    found.faults.push(`a link to ${link.getAttribute("href")}, which no element holds`);
+  }
+}
+for (const row of document.querySelectorAll("#bindings tbody tr, #unshown tbody tr")) {
+  const link = row.cells[row.cells.length - 1].querySelector("a");
+  if (!link) {
+    continue;
+  }
+  const target = document.getElementById(link.getAttribute("href").slice(1));
+  if (!target || target.cells[2].textContent !== row.cells[2].textContent ||
+      target.cells[target.cells.length - 1].textContent.includes("repeat")) {
+    found.faults.push(`record ${row.cells[0].textContent} repeats ${link.getAttribute("href")}, not its code's first`);
+  }
+  found.repeats++;
 }
 const style = getComputedStyle(document.body);
 found.colours.push(style.color, style.backgroundColor);
@@ -231,7 +252,7 @@ def check(options, work):
                 failures.append(f"{where}: text {text} on {background}, contrast {ratio:.2f}")
             if dark and luminance(background) > 0.2:
                 failures.append(f"{where}: the dark style's page is {background}")
-            print(f"{where}: {found['names']} names, contrast {ratio:.1f}")
+            print(f"{where}: {found['names']} names, {found['repeats']} repeats' links, contrast {ratio:.1f}")
         for width, height, framed in WINDOWS:
             run += 1
             where = f"{label} in {'a frame' if framed else 'a window'} of {width} x {height}"

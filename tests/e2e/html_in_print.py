@@ -25,7 +25,8 @@ copy of the document). From each PDF, read with pdftotext -bbox
     paper, 2 pages; a few bindings on 1; every named code bound to the
     longest names on at most 6; and 4,000 records that no keyboard shows on
     the pages their list needs: every page of the list but its first and
-    its last as full as the fullest.
+    its last as full as the fullest;
+  - no word asks the reader to point at or hover over anything.
 
 The document as it is, without a paper rule, prints landscape too.
 Prints the page count and the smallest size of every PDF.
@@ -178,6 +179,12 @@ def check_pdf(label, path, paper, document, ratio, failures):
         foot = " ".join(w[4] for w in words if w[1] > page_height - 36)
         if f"Page {number} of {len(pages)}" not in foot:
             failures.append(f"{where}: its foot does not say \"Page {number} of {len(pages)}\": {foot[:80]!r}")
+
+    # Paper cannot be pointed at: no word of the print asks for it.
+    for number, (_, _, words) in enumerate(pages, 1):
+        for word in words:
+            if re.match(r"(point|hover)", word[4], re.I):
+                failures.append(f"{label}, page {number}: \"{word[4]}\": paper is told to point or hover")
 
     # Every keyboard on one page, inside it, its title once.
     # The pages' words without their margins' (the file's name, the page's

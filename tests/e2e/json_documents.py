@@ -6,7 +6,9 @@ For each key-map file given, runs bindlist --json and bindlist on it, then:
     twice) and validates it against the installed JSON Schema (draft 2020-12);
   - checks what the schema cannot say: the fields in their order, LF line
     ends, one binding to a line, as many bindings as key_count, the hex
-    digits and flag words agreeing with the numbers;
+    digits and flag words agreeing with the numbers, the key's parts
+    making its name, and repeat_of naming the first earlier binding of the
+    same key code;
   - rebuilds the key-map file from the document, header and every record
     with its reserved bytes, and compares it with the file byte for byte;
   - compares each name with the one the report prints for the same record.
@@ -28,8 +30,8 @@ from stand_in import standing_in
 SIGNATURE = b"XOLKmP\xad\xf4"
 TOP_FIELDS = ["schema", "path", "format_version", "writer", "key_count", "bindings"]
 WRITER_FIELDS = ["major", "minor", "build"]
-BINDING_FIELDS = ["key_code", "key_code_hex", "key_name", "reserved_hex", "flags", "flag_words", "command_id",
-                  "command_name", "on_menu"]
+BINDING_FIELDS = ["key_code", "key_code_hex", "key_name", "prefix", "modifiers", "key", "reserved_hex", "flags",
+                  "flag_words", "command_id", "command_name", "on_menu", "repeat_of"]
 FLAG_WORDS = [(0x01, "NOREMAP"), (0x02, "ALTERED"), (0x04, "ALWAYSUSE")]
 
 failures = []
@@ -113,7 +115,37 @@ def check_document(where, data, validator):
             fail(at, f"flag_words {binding.get('flag_words')} for flags {binding.get('flags')}")
         if binding.get("command_id") == 0 and binding.get("command_name") is not None:
             fail(at, "a command name for command id 0")
+        check_key_parts(at, binding)
+    check_repeats(where, bindings)
     return document
+
+
+def check_key_parts(where, binding):
+    """The prefix, the modifiers and the key put together give the name."""
+    parts = (binding.get("prefix"), binding.get("modifiers"), binding.get("key"))
+    name = binding.get("key_name")
+    if name is None:
+        if parts != (None, None, None):
+            fail(where, f"key parts {parts} for a code without a name")
+        return
+    prefix, modifiers, key = parts
+    if not isinstance(modifiers, list) or not isinstance(key, str):
+        fail(where, f"key parts {parts} for {name}")
+        return
+    joined = (prefix + " " if prefix is not None else "") + "".join(word + "-" for word in modifiers) + key
+    if joined != name:
+        fail(where, f"key parts {parts} make {joined!r}, the name is {name!r}")
+
+
+def check_repeats(where, bindings):
+    """repeat_of is the index of the first earlier binding of the same code."""
+    first = {}
+    for number, binding in enumerate(bindings):
+        code = binding.get("key_code")
+        wanted = first.get(code)
+        first.setdefault(code, number)
+        if binding.get("repeat_of") != wanted:
+            fail(f"{where}: binding {number}", f"repeat_of {binding.get('repeat_of')}, expected {wanted}")
 
 
 def rebuilt(document):

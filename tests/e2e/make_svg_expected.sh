@@ -26,6 +26,7 @@ draw svg_path_not_utf8 "$fixtures" $'\xff\xfe keys.kmp'
 draw html_sample "$PWD" examples/default.kmp --html
 draw html_three_records "$fixtures" three_records.kmp --html
 draw html_marks "$fixtures" html_marks.kmp --html
+draw html_repeats "$fixtures" html_repeats.kmp --html
 draw html_header_only "$fixtures" header_only.kmp --html
 draw html_path_like_an_option "$fixtures" -keys.kmp --html
 draw html_path_not_utf8 "$fixtures" $'\xff\xfe keys.kmp' --html

@@ -6,9 +6,11 @@ only codes without a name, repeated codes, the largest file, a header-only
 file), each document must be well-formed XML, self-contained, sized in px
 for a screen at most 1,900 px wide, its ids unique, and must show every
 record exactly once: each record that is the first of its key code, has a
-named key and a command, on a key of a keyboard of its layer; every other
-record, in file order, in the list under the keyboards, with its marks and
-the reason. The names come from the report of the same file.
+named key and a command, on a key of a keyboard of its layer, its tooltip
+naming the later records that repeat its code; every other record, in file
+order, in the list under the keyboards, with its marks and the reason (a
+repeat naming its earlier record). No text names a command that the file
+does not bind. The names come from the report of the same file.
 
   svg_documents.py --binary BINDLIST [--emulator CMD] --writer KMP_WRITER
                    --dir FIXTURES --sample DEFAULT_KMP
@@ -26,6 +28,8 @@ from stand_in import standing_in
 
 SVG = "{http://www.w3.org/2000/svg}"
 LAYERS = ["Keys", "ESC", "Ctrl-B", "Ctrl-F", "Ctrl-X"]
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "names", "command_names.txt")) as names:
+    COMMAND_NAMES = {line.split()[1] for line in names if line.strip() and not line.startswith("#")}
 
 
 def run(command):
@@ -110,16 +114,18 @@ def check(label, bindlist, path, failures):
             fail(f"{group.get('class')} does not keep its spaces")
 
     # What each record should be: drawn, or listed.
-    seen = set()
+    first_of = {}
+    repeats_of = {}
     drawn = []
     listed = []
-    for record in records:
-        first = record["code"] not in seen
-        seen.add(record["code"])
-        if first and record["name"] != "Unknown" and record["id"] != 0:
+    for number, record in enumerate(records, 1):
+        first = first_of.setdefault(record["code"], number)
+        if first != number:
+            repeats_of.setdefault(record["code"], []).append(number)
+        if first == number and record["name"] != "Unknown" and record["id"] != 0:
             drawn.append(record)
         else:
-            listed.append(dict(record, repeat=not first))
+            listed.append(dict(record, repeat_of=first if first != number else None))
 
     # Drawn: each once, on a key of a keyboard of its layer, its tooltip
     # the report's names.
@@ -143,6 +149,13 @@ def check(label, bindlist, path, failures):
             fail(f"{record['name']} ({record['code']}) not drawn")
         elif got[0] != layer_of(record["name"]) or not got[1].startswith(title):
             fail(f"{record['code']} drawn as {got}, expected {layer_of(record['name'])} {title}")
+        else:
+            # The tooltip names the later records that repeat the code.
+            later = repeats_of.get(record["code"], [])
+            note = "" if not later else f"; repeated by record {later[0]}" + (
+                "" if len(later) == 1 else f" and {len(later) - 1} later one" + ("" if len(later) == 2 else "s"))
+            if not got[1].endswith(note) or (not later and "repeated" in got[1]):
+                fail(f"{record['code']} tooltip {got[1]!r}, expected it to end {note!r}")
 
     # Listed: the rest, in file order, each with its marks and why.
     lines = [(e.get("data-key-code"), "".join(e.itertext()))
@@ -154,7 +167,8 @@ def check(label, bindlist, path, failures):
         flags = int(record["flags"], 16)
         marks = ("M" if record["id"] != 0 and record["menu"] else "") + "".join(
             mark for bit, mark in ((1, "N"), (2, "A"), (4, "U")) if flags & bit) + ("+" if flags & 0xF8 else "")
-        why = "repeat" if record["repeat"] else "unnamed" if record["name"] == "Unknown" else "no command"
+        why = (f"repeat of {record['repeat_of']}" if record["repeat_of"] else
+               "unnamed" if record["name"] == "Unknown" else "no command")
         expected = " ".join(f"{record['name']} ({record['code']}) {command} {marks} {why}".split())
         if code != record["code"] or " ".join(text.split()) != expected:
             fail(f"listed {code} {text!r}, expected {expected!r}")
@@ -170,6 +184,11 @@ def check(label, bindlist, path, failures):
             if left_out else "Every layer binds at least one key.")
     if not any("".join(e.itertext()) == note for e in root.iter(SVG + "text")):
         fail(f"no line {note!r}")
+    # No text names a command that the file does not bind.
+    bound = {record["command"] for record in records if record["id"] != 0}
+    words = set(re.findall(r"[A-Za-z]+", " ".join("".join(e.itertext()) for e in root.iter(SVG + "text"))))
+    for name in sorted((words & COMMAND_NAMES) - bound):
+        fail(f"the drawing names {name}, which the file does not bind")
     print(f"{label}: {len(drawn)} drawn, {len(listed)} listed, layers {', '.join(got_layers) or 'none'}")
 
 
@@ -208,6 +227,9 @@ def check_all(bindlist, writer, sample, work, failures):
         ("repeats of codes first bound to nothing",
          written("repeats", "key 0x800D 0 1 1\nkey 0x800D 3300 0 0\nkey 0x0240 150 2 0\nkey 0x0240 200 4 1\n")),
         ("the largest file", written("largest", "writer 4 0 0\nkeys 0x7000 0xEFFE 3300 0x05 1\n")),
+        ("two commands and a code three times",
+         written("two_commands", "key 0x0003 1300 0 0\nkey 0x0013 2100 0 1\nkey 0x0013 1300 0 0\n"
+                                 "key 0x0003 2100 0 1\nkey 0x0013 2100 0 0\n")),
         ("header only", "header_only.kmp"),
     ]
     for label, path in cases:

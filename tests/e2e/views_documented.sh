@@ -2,8 +2,9 @@
 # Every view that the tool's usage line offers is documented where users
 # look: the manual page's SYNOPSIS, OPTIONS and DIAGNOSTICS, the Windows
 # readme and the README's command line and messages, each with the usage
-# line exactly as the tool prints it. The views come from the built tool,
-# so a view added to its table and left out of a document fails here.
+# line exactly as the tool prints it; and every list of views' options in
+# them names all of them. The views come from the built tool, so a view
+# added to its table and left out of a document fails here.
 #
 #   views_documented.sh --binary PATH [--emulator CMD] -- MANUAL READMETXT README
 set -u
@@ -61,6 +62,29 @@ for option in $options; do
     has_text "$readme_txt" "its command line" "bindlist $option keymapfile"
     has_line "$readme" "its command line" "    bindlist $option [--] keymapfile"
 done
+# Wherever a document lists views' options together ("--json, --svg or
+# --html", "--json | --svg"), the list names every view. A document's text
+# is read with its markup taken off: backquotes, roff's fonts, its escaped
+# hyphens and the macro that leads a line.
+plain_text() {  # file
+    sed -e 's/\\f[BRIP]//g' -e 's/\\-/-/g' -e 's/`//g' -e 's/^\.[A-Z][A-Z]* //' "$1" | tr '\n' ' ' | tr -s ' '
+}
+view='--(json|svg|html)\b'
+any='(?:--(?:json|svg|html)\b|--(?=[\s,.;)|\]]))'
+list="$any(?:\\s*(?:,|\\|)?\\s*(?:(?:or|and)\\s+)?$any)+"
+for document in "$manual" "$readme_txt" "$readme"; do
+    while IFS= read -r found; do
+        named=$(grep -oP -- "$view" <<<"$found" | sort -u | wc -l)
+        [ "$named" -ge 2 ] || continue
+        for option in $options; do
+            if ! grep -qP -- "$option\b" <<<"$found"; then
+                echo "FAIL: $(basename "$document") lists views without $option: $found"
+                failed=1
+            fi
+        done
+    done < <(plain_text "$document" | grep -oP -- "$list")
+done
+
 # What compares two files stands on the usage line's second line, and in
 # every document beside the views.
 usage_two=$(sed -n '/^Usage : /{n;s/^ *\(bindlist --[a-z]* oldfile newfile\)$/\1/p}' <<<"$help")

@@ -51,13 +51,16 @@ namespace row {
 
 constexpr std::string_view start = "<tr id=\"b";
 constexpr std::string_view end = "\n";
+// A repeat's words in the last cell, after "on menu" on a line of its own.
+constexpr std::string_view repeat_note = "<br>repeat of ";
 
 // The most a row takes: the widest number twice, the longest names, each
 // escaped, the code, the flags and every flag word.
 constexpr std::size_t room = start.size() + NumberText::room + record_cells::number.size() + NumberText::room +
                              record_cells::key.size() + NameText::room + record_cells::plain.size() +
                              fixed_format::hex4_digits + record_cells::plain.size() + fixed_format::hex2_digits +
-                             record_cells::plain.size() + flags_text_length + command_cells::room + end.size();
+                             record_cells::plain.size() + flags_text_length + command_cells::room +
+                             repeat_note.size() + record_link_room + end.size();
 static_assert(room <= TextBuffer::capacity);
 
 }  // namespace row
@@ -76,6 +79,12 @@ char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, c
     at = put(at, record_cells::plain);
     at = put_padded(at, flag_words_texts[record.flags & worded_flag_bits]);
     at = put_command_cells(at, record);
+    if (place.why == Unshown::repeat) {
+        // The keyboards go by the earlier record of the code, not this one.
+        const bool on_menu = record.command_id != 0 && record.on_menu != 0;
+        at = put(at, on_menu ? row::repeat_note : row::repeat_note.substr(4));
+        at = put_record_link(at, std::size_t{place.first} + 1);
+    }
     return put(at, row::end);
 }
 

@@ -73,12 +73,16 @@ constexpr std::size_t code_digits = 4;
 constexpr char after_code = ')';
 constexpr std::string_view end = "</a>";
 constexpr std::string_view between = ", ";
+// After a repeat's link, the earlier record that holds its key code.
+constexpr std::string_view before_first = " (repeat of record ";
+constexpr char after_first = ')';
 
 // The most a link takes, with the separator after it: the longer anchor,
 // the longest key name escaped and the code.
 constexpr std::size_t room = start.size() +
                              std::max(keyboard_anchor_max_length, 1 + fixed_format::unsigned16_text_max) + text.size() +
-                             NameText::room + before_code.size() + code_digits + 1 + end.size() + between.size();
+                             NameText::room + before_code.size() + code_digits + 1 + end.size() +
+                             before_first.size() + record_link_room + 1 + between.size();
 static_assert(room <= TextBuffer::capacity);
 
 }  // namespace key_link
@@ -95,12 +99,19 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
     }
     at = put(at, key_link::text);
     at = put_padded(at, placed_key_name_text(key_code, place.why));
-    if (place.why == Unshown::unnamed_code) {
+    // A code without a name says which it is; a repeat's may have none too.
+    if (place.why == Unshown::unnamed_code || (place.why == Unshown::repeat && key_name_slot(key_code) == 0)) {
         at = put(at, key_link::before_code);
         at = fixed_format::put_hex4(at, key_code);
         *at++ = key_link::after_code;
     }
-    return put(at, key_link::end);
+    at = put(at, key_link::end);
+    if (place.why == Unshown::repeat) {
+        at = put(at, key_link::before_first);
+        at = put_record_link(at, std::size_t{place.first} + 1);
+        *at++ = key_link::after_first;
+    }
+    return at;
 }
 
 constexpr std::uint32_t on_menu_bit = 0x80000000u;
@@ -179,7 +190,8 @@ void write_command_index(MarkupWriter& html, const CommandIndex& index, const Ke
         return;
     }
     html << "<p>Every command that the file binds, by name, with its id and every key that runs it. A command on "
-            "the editor's menu is in bold and says \xE2\x80\x9Con menu\xE2\x80\x9D.</p>\n"
+            "the editor's menu is in bold and says \xE2\x80\x9Con menu\xE2\x80\x9D. A key whose code an earlier "
+            "record holds is marked as a repeat of that record, which the keyboards go by.</p>\n"
             "<div class=\"index\">\n<table>\n<thead><tr><th>Command (id), on menu: keys</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
     std::uint16_t group_start = 0;

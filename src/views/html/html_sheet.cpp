@@ -16,14 +16,13 @@ void print_html(TextSink& out, std::string_view path, const KeymapHeader& header
     // nothing written.
     const KeymapPlan plan = plan_keymap(records);
     const CommandIndex index = index_commands(records);
-    const FirstRecords firsts = first_records(records, plan);
     TextBuffer buffer(out);
     MarkupWriter html(buffer);
     write_sheet_head(html, path, header);
     write_keyboard_section(html, plan);
     write_command_index(html, index, plan);
     write_binding_table(html, records, plan);
-    write_unshown_list(html, records, plan, firsts);
+    write_unshown_list(html, records, plan);
     html << "</main>\n</body>\n</html>\n";
 }
 

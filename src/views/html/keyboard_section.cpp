@@ -10,7 +10,9 @@
 namespace bindlist {
 namespace {
 
-// What the keyboards' marks and looks mean, in one paragraph.
+// What the keyboards' marks and looks mean, in one paragraph, for the
+// screen alone: paper prints the card and its own key to it, and shows no
+// tooltip to point at.
 void write_marks_explanation(MarkupWriter& html) {
     html << "<p>" << keyboards_sentence << " On a key, ";
     for (std::size_t i = 0; i < mark_meanings.size(); ++i) {

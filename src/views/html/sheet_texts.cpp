@@ -85,6 +85,16 @@ const NameText& command_name_text(std::int16_t command_id) {
     return command_name_texts[command_name_slot(command_id)];
 }
 
+char* put_record_link(char* at, std::size_t number) {
+    at = fixed_format::put(at, "<a href=\"#b");
+    char* const digits = at;
+    at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
+    const std::string_view text(digits, static_cast<std::size_t>(at - digits));
+    at = fixed_format::put(at, "\">");
+    at = fixed_format::put(at, text);
+    return fixed_format::put(at, "</a>");
+}
+
 CommandTexts command_texts(std::int16_t id) {
     const std::size_t slot = command_name_slot(id);
     if (slot != 0) {

@@ -39,6 +39,12 @@ inline const NameText& placed_key_name_text(std::uint16_t key_code, Unshown why)
 // A record's number, "1" to "32767", or a command id, "-32768" to "32767".
 using NumberText = PaddedText<8>;
 
+// A link to record `number`'s row of the table of every binding, the number
+// counted from 1 as its text: "<a href="#b5">5</a>". At most
+// `record_link_room` bytes.
+char* put_record_link(char* at, std::size_t number);
+inline constexpr std::size_t record_link_room = 31;
+
 // The records' numbers in file order, counted up from 0 in decimal digits.
 using RecordNumberCounter = DecimalCounter<NumberText::room>;
 

@@ -102,26 +102,7 @@ char* put_row(char* at, const BindingRecord& record, const NumberText& number, U
 
 }  // namespace
 
-FirstRecords first_records(const BindingRecords& records, const KeymapPlan& plan) {
-    FirstRecords firsts;
-    if (std::none_of(plan.records.begin(), plan.records.end(),
-                     [](const RecordPlace& place) { return place.why == Unshown::repeat; })) {
-        return firsts;
-    }
-    firsts.by_code.assign(65536, 0);
-    std::uint16_t number = 0;
-    for (const BindingRecord record : records) {
-        ++number;
-        std::uint16_t& first = firsts.by_code[record.key_code];
-        if (first == 0) {
-            first = number;
-        }
-    }
-    return firsts;
-}
-
-void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan,
-                        const FirstRecords& firsts) {
+void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
     html << "<section id=\"unshown\">\n<h2>Not on a keyboard</h2>\n";
     if (plan.unshown_count == 0) {
         html << "<p>Every record is on a keyboard.</p>\n</section>\n";
@@ -131,8 +112,8 @@ void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const
     html.count(plan.unshown_count) << (plan.unshown_count == 1 ? " record" : " records")
                                    << " that no keyboard shows, in file order, each with why: ";
     for (const Unshown why : unshown_reasons) {
-        html << "<b>" << unshown_reason(why) << "</b>, " << unshown_explanation(why)
-             << (why == Unshown::repeat ? " (that record is named).</p>\n" : "; ");
+        html << "<b>" << unshown_reason(why) << (why == Unshown::repeat ? repeat_reason_tail : "") << "</b>, "
+             << unshown_explanation(why) << (why == Unshown::repeat ? ".</p>\n" : "; ");
     }
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Command</th>"
             "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
@@ -140,12 +121,13 @@ void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const
     RecordNumberCounter number_at_hand(0);
     std::size_t number = 0;
     for (const BindingRecord record : records) {
-        const Unshown why = plan.records[number++].why;
+        const RecordPlace& place = plan.records[number++];
+        const Unshown why = place.why;
         number_at_hand.add(1);
         const NumberText& text = number_at_hand.text();
         NumberText first_text;
         if (why == Unshown::repeat) {
-            first_text = number_text(firsts.by_code[record.key_code]);
+            first_text = number_text(static_cast<std::uint16_t>(place.first + 1));
         }
         if (why != Unshown::shown) {
             out.reserve(row::room);

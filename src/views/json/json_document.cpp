@@ -4,12 +4,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <optional>
 
 #include "keymap/binding_flags.hpp"
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/command_name_table.hpp"
+#include "keymap/repeated_codes.hpp"
 #include "keymap/tables/key_name_table.hpp"
+#include "keymap/tables/key_parts.hpp"
 #include "views/fixed_format.hpp"
 #include "views/json/json_string.hpp"
 #include "views/text_buffer.hpp"
@@ -37,8 +39,9 @@ static_assert(all_plain(key_name_table) && all_plain(command_name_table), "every
 // The flag_words array of each value of the three bits that have words,
 // made from the worded flags: ["NOREMAP", "ALWAYSUSE"] for 0x05.
 struct FlagWords {
-    std::array<char, 40> chars{};  // NULs after the text, copied whole
+    std::array<char, 64> chars{};
     std::size_t size = 0;
+    constexpr std::string_view text() const { return {chars.data(), size}; }
 };
 
 constexpr auto flag_words = [] {
@@ -71,13 +74,19 @@ static_assert(worded_flag_bits == flag_words.size() - 1, "the worded bits are th
 constexpr std::string_view binding_lead = "    {\"key_code\": ";
 constexpr std::string_view before_key_code_hex = ", \"key_code_hex\": \"";
 constexpr std::string_view before_key_name = "\", \"key_name\": ";
+constexpr std::string_view before_prefix = ", \"prefix\": ";
+constexpr std::string_view before_modifiers = ", \"modifiers\": ";
+constexpr std::string_view before_key = ", \"key\": ";
 constexpr std::string_view before_reserved_hex = ", \"reserved_hex\": \"";
 constexpr std::string_view before_flags = "\", \"flags\": ";
 constexpr std::string_view before_flag_words = ", \"flag_words\": ";
 constexpr std::string_view before_command_id = ", \"command_id\": ";
 constexpr std::string_view before_command_name = ", \"command_name\": ";
 constexpr std::string_view before_on_menu = ", \"on_menu\": ";
+constexpr std::string_view before_repeat_of = ", \"repeat_of\": ";
 constexpr std::string_view binding_end = "}";
+// The end of a binding that repeats no earlier record, in one piece.
+constexpr std::string_view no_repeat_end = ", \"repeat_of\": null}";
 constexpr std::string_view between_bindings = ",\n";
 constexpr std::string_view null_name = "null";
 
@@ -85,85 +94,107 @@ constexpr std::size_t quoted_room(std::size_t length) {
     return std::max(length + 2, null_name.size());
 }
 
-// A block's room: a text's, up to a whole number of 8-character moves.
-constexpr std::size_t rounded_room(std::size_t size) {
-    return (size + 7) / 8 * 8;
-}
+// The modifiers array by KeyModifiers, as the names say them.
+constexpr std::array<std::string_view, 4> modifier_arrays = {
+    "[]",
+    "[\"Shift\"]",
+    "[\"Ctrl\"]",
+    "[\"Shift\", \"Ctrl\"]",
+};
+constexpr std::size_t modifiers_room = std::max(modifier_arrays[3].size(), null_name.size());
 
 // The most one binding's line takes, with the separator before it.
 constexpr std::size_t binding_room_max = [] {
-    const std::size_t words = FlagWords{}.chars.size();
+    std::size_t words = 0;
+    for (const FlagWords& each : flag_words) {
+        words = std::max(words, each.size);
+    }
     using namespace fixed_format;
     return between_bindings.size() + binding_lead.size() + unsigned16_text_max + before_key_code_hex.size() +
-           hex4_digits + before_key_name.size() + rounded_room(quoted_room(key_name_max_length)) +
-           before_reserved_hex.size() + hex2_digits * reserved_size + before_flags.size() + unsigned8_text_max +
-           before_flag_words.size() + words + before_command_id.size() + int16_text_max +
-           before_command_name.size() + rounded_room(quoted_room(command_name_max_length)) + before_on_menu.size() +
-           unsigned8_text_max + binding_end.size();
+           hex4_digits + before_key_name.size() + quoted_room(key_name_max_length) + before_prefix.size() +
+           quoted_room(key_name_max_length) + before_modifiers.size() + modifiers_room + before_key.size() +
+           quoted_room(key_name_max_length) + before_reserved_hex.size() + hex2_digits * reserved_size +
+           before_flags.size() + unsigned8_text_max + before_flag_words.size() + words + before_command_id.size() +
+           int16_text_max + before_command_name.size() + quoted_room(command_name_max_length) + before_on_menu.size() +
+           unsigned8_text_max + before_repeat_of.size() + unsigned16_text_max + binding_end.size();
 }();
 static_assert(binding_room_max <= TextBuffer::capacity);
 
-// A name between quotes, or null for "Unknown", by the lookup's slot, made
-// at compile time with NULs after it to the block's end: a line copies the
-// whole block in a few fixed moves and goes on from the text's own end.
-template <std::size_t Room>
-struct QuotedName {
-    std::array<char, Room> chars{};
-    std::size_t size = 0;
-};
-
-template <std::size_t Room, typename Row, std::size_t N>
-constexpr std::array<QuotedName<Room>, N + 1> quoted_names(const std::array<Row, N>& rows) {
-    std::array<QuotedName<Room>, N + 1> names{};
-    auto add = [](QuotedName<Room>& name, std::string_view text) {
-        for (const char c : text) {
-            name.chars[name.size++] = c;
-        }
-    };
-    add(names[0], null_name);
-    for (std::size_t i = 0; i < N; ++i) {
-        add(names[i + 1], "\"");
-        add(names[i + 1], rows[i].name);
-        add(names[i + 1], "\"");
+// A name between quotes, or null for "Unknown".
+char* put_name(char* at, std::size_t slot, std::string_view name) {
+    if (slot == 0) {
+        return put(at, null_name);
     }
-    return names;
+    *at++ = '"';
+    at = put(at, name);
+    *at++ = '"';
+    return at;
 }
 
-constexpr auto quoted_key_names = quoted_names<rounded_room(quoted_room(key_name_max_length))>(key_name_table);
-constexpr auto quoted_command_names =
-    quoted_names<rounded_room(quoted_room(command_name_max_length))>(command_name_table);
+// From the key name to the reserved bytes for a code without a name, in one
+// piece: most records of a large file have none.
+constexpr std::string_view unnamed_key_fields =
+    "\", \"key_name\": null, \"prefix\": null, \"modifiers\": null, \"key\": null, \"reserved_hex\": \"";
+static_assert(
+    [] {
+        std::string_view rest = unnamed_key_fields;
+        for (const std::string_view piece :
+             {before_key_name, null_name, before_prefix, null_name, before_modifiers, null_name, before_key, null_name,
+              before_reserved_hex}) {
+            if (!rest.starts_with(piece)) {
+                return false;
+            }
+            rest.remove_prefix(piece.size());
+        }
+        return rest.empty();
+    }(),
+    "the pieces of a binding's line, for a code without a name");
 
-template <std::size_t Room>
-char* put_block(char* at, const QuotedName<Room>& name) {
-    std::memcpy(at, name.chars.data(), Room);
-    return at + name.size;
+// The key's parts by the name's, for a code with a name.
+char* put_key_parts(char* at, std::size_t key_slot) {
+    const KeyParts& parts = key_parts_table[key_slot - 1];
+    at = put(at, before_prefix);
+    at = put_name(at, parts.prefix.empty() ? 0 : key_slot, parts.prefix);
+    at = put(at, before_modifiers);
+    at = put(at, modifier_arrays[static_cast<std::size_t>(parts.modifiers)]);
+    at = put(at, before_key);
+    return put_name(at, key_slot, parts.key);
 }
 
-char* put_binding(char* at, const BindingRecord& record) {
+char* put_binding(char* at, const BindingRecord& record, std::optional<std::size_t> repeat_of) {
     at = put(at, binding_lead);
     at = put_unsigned(at, record.key_code);
     at = put(at, before_key_code_hex);
     at = put_hex4(at, record.key_code);
-    at = put(at, before_key_name);
-    at = put_block(at, quoted_key_names[key_name_slot(record.key_code)]);
-    at = put(at, before_reserved_hex);
+    const std::size_t key_slot = key_name_slot(record.key_code);
+    if (key_slot == 0) {
+        at = put(at, unnamed_key_fields);
+    } else {
+        at = put(at, before_key_name);
+        at = put_name(at, key_slot, key_name_table[key_slot - 1].name);
+        at = put_key_parts(at, key_slot);
+        at = put(at, before_reserved_hex);
+    }
     for (const std::uint8_t byte : record.reserved) {
         at = put_hex2(at, byte);
     }
     at = put(at, before_flags);
     at = put_unsigned(at, record.flags);
     at = put(at, before_flag_words);
-    const FlagWords& words = flag_words[static_cast<std::size_t>(record.flags & worded_flag_bits)];
-    std::memcpy(at, words.chars.data(), words.chars.size());
-    at += words.size;
+    at = put(at, flag_words[static_cast<std::size_t>(record.flags & worded_flag_bits)].text());
     at = put(at, before_command_id);
     at = put_decimal(at, record.command_id);
     at = put(at, before_command_name);
     // Command id 0 binds no command, so it has no name.
     const std::size_t command_slot = record.command_id == 0 ? 0 : command_name_slot(record.command_id);
-    at = put_block(at, quoted_command_names[command_slot]);
+    at = put_name(at, command_slot, command_slot == 0 ? std::string_view() : command_name(record.command_id));
     at = put(at, before_on_menu);
     at = put_unsigned(at, record.on_menu);
+    if (!repeat_of) {
+        return put(at, no_repeat_end);
+    }
+    at = put(at, before_repeat_of);
+    at = put_unsigned(at, static_cast<std::uint16_t>(*repeat_of));
     return put(at, binding_end);
 }
 
@@ -186,10 +217,12 @@ void print_json(TextSink& out, std::string_view path, const KeymapHeader& header
     decimal_field(buffer, "},\n  \"key_count\": ", header.key_count);
     buffer.text(",\n  \"bindings\": [");
     std::string_view separator = "\n";
+    RepeatedCodes repeated;
+    std::size_t number = 0;
     for (const BindingRecord record : records) {
         buffer.reserve(binding_room_max);
         char* at = put(buffer.cursor(), separator);
-        buffer.advance_to(put_binding(at, record));
+        buffer.advance_to(put_binding(at, record, repeated.offer(record.key_code, number++)));
         separator = between_bindings;
     }
     buffer.text(records.size() == 0 ? "]\n}\n" : "\n  ]\n}\n");

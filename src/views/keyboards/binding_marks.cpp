@@ -37,4 +37,16 @@ void write_binding_tooltip(MarkupWriter& svg, const BindingRecord& record) {
     }
 }
 
+void write_repeats_note(MarkupWriter& svg, std::size_t count, std::size_t first_number) {
+    if (count == 0) {
+        return;
+    }
+    svg << "; repeated by record ";
+    svg.number(static_cast<std::int64_t>(first_number));
+    if (count > 1) {
+        svg << " and ";
+        svg.number(static_cast<std::int64_t>(count - 1)) << (count == 2 ? " later one" : " later ones");
+    }
+}
+
 }  // namespace bindlist

@@ -41,4 +41,9 @@ Marks marks_of(const BindingRecord& record);
 // NOREMAP ALWAYSUSE", the key and command names as the report prints them.
 void write_binding_tooltip(MarkupWriter& svg, const BindingRecord& record);
 
+// What the tooltip adds where later records repeat the binding's key code,
+// their numbers counted from 1: "; repeated by record 5", "; repeated by
+// record 5 and 2 later ones"; nothing where none does.
+void write_repeats_note(MarkupWriter& svg, std::size_t count, std::size_t first_number);
+
 }  // namespace bindlist

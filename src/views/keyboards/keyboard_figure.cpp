@@ -171,15 +171,16 @@ enum class KeyRole : std::uint8_t { bound, unbound, held, prefix };
 
 struct KeyView {
     KeyRole role;
-    const BindingRecord* record;  // bound
-    const LayerInfo* opens;       // prefix: the layer it opens
-    std::uint16_t code;           // the place's key code, or 0
+    const BindingRecord* record;   // bound
+    const LayerInfo* opens;        // prefix: the layer it opens
+    std::uint16_t code;            // the place's key code, or 0
+    const PlaceRepeats* repeats = nullptr;  // bound: the later records of its code
 };
 
 KeyView view_of(const KeymapPlan& plan, KeyboardId keyboard, Key key) {
     const std::size_t place = place_number(keyboard.layer, key, keyboard.state);
     if (plan.place_used[place]) {
-        return {KeyRole::bound, &plan.at_place[place], nullptr, code_at_place[place]};
+        return {KeyRole::bound, &plan.at_place[place], nullptr, code_at_place[place], &plan.repeats_at_place[place]};
     }
     if (keyboard.layer == Layer::keys) {
         if (const LayerInfo* opens = prefix_opened_at(key, keyboard.state)) {
@@ -205,6 +206,7 @@ void write_tooltip(MarkupWriter& svg, const KeyView& view, const KeyCap& key) {
     switch (view.role) {
         case KeyRole::bound:
             write_binding_tooltip(svg, *view.record);
+            write_repeats_note(svg, view.repeats->count, view.repeats->first + std::size_t{1});
             break;
         case KeyRole::unbound:
             if (view.code != 0) {

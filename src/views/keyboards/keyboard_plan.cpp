@@ -1,10 +1,10 @@
 #include "views/keyboards/keyboard_plan.hpp"
 
 #include <array>
-#include <bitset>
 #include <cstddef>
 #include <string_view>
 
+#include "keymap/repeated_codes.hpp"
 #include "views/keyboards/key_placement.hpp"
 #include "views/keyboards/key_placement_lookup.hpp"
 
@@ -117,17 +117,22 @@ bool KeymapPlan::keyboard_drawn(KeyboardId keyboard) const {
 
 KeymapPlan plan_keymap(const BindingRecords& records) {
     KeymapPlan plan;
-    // Sized once and written in place: one store a record, no growth check.
-    plan.records.resize(records.size());
-    RecordPlace* next = plan.records.data();
-    std::bitset<65536> seen;
+    plan.records.reserve(records.size());
+    RepeatedCodes repeated;
     std::array<std::array<bool, modifier_state_count>, layer_count> shows{};
     for (const BindingRecord record : records) {
-        RecordPlace& place = *next++;
-        if (seen.test(record.key_code)) {
+        RecordPlace place;
+        if (const auto first = repeated.offer(record.key_code, plan.records.size())) {
             place.why = Unshown::repeat;
+            place.first = static_cast<std::uint16_t>(*first);
+            const RecordPlace& held = plan.records[*first];
+            if (held.why == Unshown::shown) {
+                PlaceRepeats& repeats = plan.repeats_at_place[place_number(held.layer, held.key, held.state)];
+                if (repeats.count++ == 0) {
+                    repeats.first = static_cast<std::uint16_t>(plan.records.size());
+                }
+            }
         } else {
-            seen.set(record.key_code);
             const auto placement = placement_of(record.key_code);
             if (!placement) {
                 place.why = Unshown::unnamed_code;
@@ -144,6 +149,7 @@ KeymapPlan plan_keymap(const BindingRecords& records) {
         if (place.why != Unshown::shown) {
             ++plan.unshown_count;
         }
+        plan.records.push_back(place);
     }
     for (const LayerInfo& info : layers) {
         LayerPlan layer{info.layer, {}, 0};

@@ -45,6 +45,16 @@ struct RecordPlace {
     Layer layer = Layer::keys;
     Key key = Key::esc;
     ModifierState state = ModifierState::plain;
+    // For a repeat, the number of the earlier record that holds its key code
+    // first, counted from 0.
+    std::uint16_t first = 0;
+};
+
+// The later records that repeat the key code of a shown binding: how many,
+// and the number of the first of them, counted from 0.
+struct PlaceRepeats {
+    std::uint16_t count = 0;
+    std::uint16_t first = 0;
 };
 
 // A layer that shows at least one binding, with its keyboards that do, in
@@ -71,6 +81,7 @@ struct KeymapPlan {
     // The record that each place shows, by place_number(); for the figures.
     std::vector<BindingRecord> at_place = std::vector<BindingRecord>(place_count);
     std::vector<bool> place_used = std::vector<bool>(place_count);
+    std::vector<PlaceRepeats> repeats_at_place = std::vector<PlaceRepeats>(place_count);
 
     bool layer_drawn(Layer layer) const;
     bool keyboard_drawn(KeyboardId keyboard) const;
@@ -99,7 +110,8 @@ std::string_view keyboard_title(KeyboardId keyboard);
 std::string_view keyboard_note(KeyboardId keyboard);
 
 // The list's word for why a record is on no keyboard: "unnamed",
-// "no command", "repeat"; empty for `shown`.
+// "no command", "repeat"; empty for `shown`. A list writes a repeat as
+// "repeat of N", N the number of the earlier record, counted from 1.
 constexpr std::string_view unshown_reason(Unshown why) {
     switch (why) {
         case Unshown::shown:
@@ -113,7 +125,8 @@ constexpr std::string_view unshown_reason(Unshown why) {
     }
     return {};
 }
-// The same in a sentence, for the list's explanation of its reasons.
+// The same in a sentence, for the list's explanation of its reasons; the
+// repeat's speaks of N.
 constexpr std::string_view unshown_explanation(Unshown why) {
     switch (why) {
         case Unshown::shown:
@@ -123,10 +136,13 @@ constexpr std::string_view unshown_explanation(Unshown why) {
         case Unshown::no_command:
             return "the record binds no command (id 0)";
         case Unshown::repeat:
-            return "an earlier record holds the same key code";
+            return "record N holds the same key code first";
     }
     return {};
 }
+
+// What the explanation puts after a repeat's reason: " of N".
+inline constexpr std::string_view repeat_reason_tail = " of N";
 
 // Every reason a record is on no keyboard, and the longest reason's word.
 inline constexpr std::array<Unshown, 3> unshown_reasons = {Unshown::unnamed_code, Unshown::no_command, Unshown::repeat};

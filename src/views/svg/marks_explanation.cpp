@@ -1,10 +1,12 @@
 #include "views/svg/marks_explanation.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "keymap/tables/command_name_table.hpp"
 #include "views/keyboards/keyboard_figure.hpp"
 #include "views/keyboards/marks_explanation.hpp"
 #include "views/markup_writer.hpp"
@@ -24,13 +26,23 @@ struct SampleKey {
     std::string_view caption;
 };
 
+// The bound samples say "command" where a key says its command's name: no
+// command is called that, so the key names none that the file may not bind,
+// and a search for a command's name never lands here.
 constexpr std::array<SampleKey, 5> samples = {{
-    {"bound", "F2", "", "nm", "FileSave", "a command"},
-    {"bound menu", "O", "MN", "nm", "FileOpen", "on the menu"},
+    {"bound", "F2", "", "nm", "command", "a command"},
+    {"bound menu", "O", "MN", "nm", "command", "on the menu"},
     {"unbound", "Q", "", "", "", "nothing bound"},
     {"held", "Shift", "", "hd", "held", "held"},
     {"prefix", "Esc", "", "px", "press first", "a prefix key"},
 }};
+
+static_assert(std::none_of(command_name_table.begin(), command_name_table.end(),
+                           [](const CommandNameRow& row) {
+                               return std::any_of(samples.begin(), samples.end(),
+                                                  [&row](const SampleKey& sample) { return sample.words == row.name; });
+                           }),
+              "a sample's words name no command");
 
 constexpr int sample_pitch = 96;
 constexpr int notes_left = static_cast<int>(samples.size()) * sample_pitch + 24;

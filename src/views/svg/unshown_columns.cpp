@@ -52,6 +52,9 @@ constexpr std::string_view after_id = ")";
 constexpr std::string_view before_marks = "  ";
 constexpr std::string_view before_reason = "  ";
 constexpr std::string_view end = "</text>\n";
+// A repeat's reason goes on to the earlier record: "repeat of 12".
+constexpr std::string_view before_first = " of ";
+constexpr std::size_t first_room = before_first.size() + fixed_format::unsigned16_text_max;
 
 // The fields, in characters: a key name padded to the longest there is, a
 // command name to the longest of the table's (the table's names are at most
@@ -72,13 +75,14 @@ static_assert(key_name_max_length <= key_field, "every key name fits its field")
 // The characters a line shows, which its column must hold.
 constexpr std::size_t characters = key_field + before_shown_code.size() + code_digits + after_shown_code.size() +
                                    command_field + id_field + before_marks.size() + marks_max + before_reason.size() +
-                                   unshown_reason_max_length;
+                                   unshown_reason_max_length + first_room;
 static_assert(characters_within(column_width - 2 * column_padding, line_font) >= characters,
               "a line of the list fits its column");
 
 // The room of a line's start, up to its y, which is the same for every line
 // of a column: the element's start and the widest x.
 constexpr std::size_t start_room = start.size() + number_room + before_y.size();
+
 
 }  // namespace line
 
@@ -241,7 +245,10 @@ EndPieces make_end_pieces() {
             pad(piece, marks_start, marks_max);
             append(piece, line::before_reason);
             append(piece, unshown_reason(why));
-            append(piece, line::end);
+            // A repeat's line goes on with its earlier record, then ends.
+            if (why != Unshown::repeat) {
+                append(piece, line::end);
+            }
         }
     }
     return pieces;
@@ -251,15 +258,15 @@ namespace line {
 
 // The most one line takes: its start's whole block, the y's, the code, the
 // longest key name escaped and padded, the code again, then the command's
-// block and the end's.
+// block and the end's, and a repeat's earlier record with the element's end.
 constexpr std::size_t room = start_room + counted_y_digits + before_code.size() + code_digits + before_text.size() +
                              xml_name_room(key_name_max_length) + key_field + before_shown_code.size() + code_digits +
-                             after_shown_code.size() + command_piece_room + end_piece_room;
+                             after_shown_code.size() + command_piece_room + end_piece_room + first_room + end.size();
 static_assert(room <= TextBuffer::capacity);
 
 }  // namespace line
 
-char* put_line(char* at, const BindingRecord& record, Unshown why, const LineStart& start,
+char* put_line(char* at, const BindingRecord& record, Unshown why, std::size_t first, const LineStart& start,
                const PaddedText<counted_y_digits>& y, const EndPieces& ends) {
     using fixed_format::put;
     std::memcpy(at, start.chars.data(), start.chars.size());
@@ -282,7 +289,13 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, const LineSta
     at = put(at + line::code_digits, line::after_shown_code);
     at = put_command(at, record);
     const bool menu = record.command_id != 0 && record.on_menu != 0;
-    return put_padded(at, ends[marks_number(menu, record.flags)][static_cast<std::size_t>(why)]);
+    at = put_padded(at, ends[marks_number(menu, record.flags)][static_cast<std::size_t>(why)]);
+    if (why == Unshown::repeat) {
+        at = put(at, line::before_first);
+        at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(first + 1));
+        at = put(at, line::end);
+    }
+    return at;
 }
 
 }  // namespace
@@ -309,7 +322,8 @@ void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const Bindin
     svg.number(top + title_height + 14) << "\">";
     bool first = true;
     for (const Unshown why : unshown_reasons) {
-        svg << (first ? "" : "     ") << unshown_reason(why) << ": " << unshown_explanation(why);
+        svg << (first ? "" : "     ") << unshown_reason(why) << (why == Unshown::repeat ? repeat_reason_tail : "")
+            << ": " << unshown_explanation(why);
         first = false;
     }
     svg << "</text>\n";
@@ -340,7 +354,8 @@ void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const Bindin
     const EndPieces ends = make_end_pieces();
     auto place = plan.records.begin();
     for (const BindingRecord record : records) {
-        const Unshown why = (place++)->why;
+        const RecordPlace& at = *place++;
+        const Unshown why = at.why;
         if (why == Unshown::shown) {
             continue;
         }
@@ -349,7 +364,7 @@ void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const Bindin
             y = DecimalCounter<counted_y_digits>(static_cast<std::uint64_t>(first_baseline));
         }
         out.reserve(line::room);
-        out.advance_to(put_line(out.cursor(), record, why, starts[column], y.text(), ends));
+        out.advance_to(put_line(out.cursor(), record, why, at.first, starts[column], y.text(), ends));
         y.add(line_pitch);
         ++listed;
     }

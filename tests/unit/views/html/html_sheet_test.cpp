@@ -59,6 +59,8 @@ std::vector<std::string> lines_matching(const std::string& html, const std::stri
     return found;
 }
 
+void expect_ids_once_and_links_to_them(const std::string& document);
+
 std::vector<std::string> index_entries(const std::string& html) {
     return lines_matching(html, "^<tr><td><span class=\"c");
 }
@@ -105,8 +107,8 @@ TEST(HtmlSheet, IndexLinksEachKeyToItsKeyboardOrToWhyNoKeyboardShowsIt) {
         entry.substr(0, entry.find('\n')),
         "<tr><td><span class=\"c\">FileSave</span> (2100): "
         "<a class=\"k\" href=\"#keyboard-ctrl-x-plain\">Ctrl-X S</a>, <a class=\"k\" href=\"#u2\">Unknown (0000)</a>, "
-        "<a class=\"k\" href=\"#u3\">Ctrl-X S</a>, <a class=\"k\" href=\"#keyboard-esc-shift\">ESC &lt;</a>"
-        "");
+        "<a class=\"k\" href=\"#u3\">Ctrl-X S</a> (repeat of record <a href=\"#b1\">1</a>), "
+        "<a class=\"k\" href=\"#keyboard-esc-shift\">ESC &lt;</a>");
     // Each keyboard that the index links to is in the document under that
     // id, and so is each prefix key's layer.
     EXPECT_NE(html.find("<svg class=\"keyboard\" id=\"keyboard-ctrl-x-plain\""), std::string::npos);
@@ -149,6 +151,133 @@ TEST(HtmlSheet, ListsTheRecordsNoKeyboardShowsWithWhy) {
               std::string::npos);
     EXPECT_NE(html.find("<td>repeat of <a href=\"#b1\">1</a>\n"), std::string::npos);
     EXPECT_NE(html.find("<tr id=\"u1\"><td><a href=\"#b1\">1</a><td"), std::string::npos);
+}
+
+// The records of each kind of repeat: of a shown key, of a code without a
+// name, of a record that binds nothing, and a third record of one code,
+// which repeats the first, not the second.
+const std::vector<Record> repeats = {
+    {0x0013, 4150, 0, 0},  // 1 Ctrl-S: Search, on its keyboard
+    {0x0013, 2100, 0, 1},  // 2 Ctrl-S again: FileSave, a repeat of 1
+    {0x1013, 2100, 0, 1},  // 3 a code without a name
+    {0x1013, 1300, 0, 0},  // 4 a repeat of 3
+    {0x800D, 0, 0, 0},     // 5 Enter, no command
+    {0x800D, 3300, 0, 0},  // 6 a repeat of 5
+    {0x0013, 1300, 0, 0},  // 7 Ctrl-S a third time: a repeat of 1
+};
+
+TEST(HtmlSheet, EveryViewOfTheSheetCallsARepeatOneAndNamesTheEarlierRecord) {
+    const std::string html = sheet(repeats);
+    // The index: the repeat under its own command, marked, never as a
+    // plain key of it; the keyboard's command has the key plain.
+    EXPECT_EQ(index_entries(html), (std::vector<std::string>{
+                                       "Copy (1300): Unknown (1013) (repeat of record 3), Ctrl-S (repeat of record 1)",
+                                       "FileSave (2100), on menu: Ctrl-S (repeat of record 1), Unknown (1013)",
+                                       "NewLine (3300): Enter (repeat of record 5)",
+                                       "Search (4150): Ctrl-S",
+                                   }));
+    EXPECT_NE(html.find("<a class=\"k\" href=\"#u2\">Ctrl-S</a> (repeat of record <a href=\"#b1\">1</a>)"),
+              std::string::npos);
+    EXPECT_NE(html.find("<span class=\"c\">Search</span> (4150): <a class=\"k\" href=\"#keyboard-keys-ctrl\">"
+                        "Ctrl-S</a>\n"),
+              std::string::npos);
+    // The table: each repeat's row says so and links to the earlier one.
+    EXPECT_EQ(lines_matching(html, "^<tr id=\"b"), (std::vector<std::string>{
+                                                       "1Ctrl-S001300Search4150",
+                                                       "2Ctrl-S001300FileSave2100on menurepeat of 1",
+                                                       "3Unknown101300FileSave2100on menu",
+                                                       "4Unknown101300Copy1300repeat of 3",
+                                                       "5Enter800D00",
+                                                       "6Enter800D00NewLine3300repeat of 5",
+                                                       "7Ctrl-S001300Copy1300repeat of 1",
+                                                   }));
+    EXPECT_NE(html.find("<td>on menu<br>repeat of <a href=\"#b1\">1</a>\n<tr id=\"b3\">"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"c\">Copy<td>1300<td>repeat of <a href=\"#b3\">3</a>\n"), std::string::npos);
+    // The list of records no keyboard shows.
+    EXPECT_EQ(lines_matching(html, "^<tr id=\"u"), (std::vector<std::string>{
+                                                       "2Ctrl-S0013FileSave2100on menurepeat of 1",
+                                                       "3Unknown1013FileSave2100on menuunnamed",
+                                                       "4Unknown1013Copy1300repeat of 3",
+                                                       "5Enter800Dno command",
+                                                       "6Enter800DNewLine3300repeat of 5",
+                                                       "7Ctrl-S0013Copy1300repeat of 1",
+                                                   }));
+    // The keyboard shows the first record and its tooltip the later ones.
+    EXPECT_NE(html.find("<title>Ctrl-S (0013): Search (4150); flags 00; repeated by record 2 and 1 later one</title>"),
+              std::string::npos);
+    EXPECT_EQ(count(html, "repeated by"), 1u);  // on the one key that shows Ctrl-S
+}
+
+TEST(HtmlSheet, ATooltipCountsTheRepeatsOfItsKey) {
+    const std::string once = sheet({{0x0013, 4150, 0, 0}, {0x0013, 2100, 0, 0}});
+    EXPECT_NE(once.find("Search (4150); flags 00; repeated by record 2</title>"), std::string::npos);
+    const std::string thrice =
+        sheet({{0x0013, 4150, 0, 0}, {0x0003, 1300, 0, 0}, {0x0013, 0, 0, 0}, {0x0013, 1, 0, 0}, {0x0013, 2, 0, 0}});
+    EXPECT_NE(thrice.find("Search (4150); flags 00; repeated by record 3 and 2 later ones</title>"),
+              std::string::npos);
+    EXPECT_NE(thrice.find("Copy (1300); flags 00</title>"), std::string::npos);
+}
+
+// Any menu byte but 0 puts a bound command on the menu, in every view of
+// the sheet: the key tinted and bold, the index, the table and the list.
+TEST(HtmlSheet, EveryMenuByteButZeroIsOnTheMenuEverywhere) {
+    for (const unsigned menu : {1u, 2u, 0x80u, 0xFFu}) {
+        const std::string html = sheet({{0x0013, 2100, 0, menu}, {0x1013, 1300, 0, menu}});
+        EXPECT_NE(html.find("<g class=\"key bound menu\" data-key=\"s\" id=\"key-0013\""), std::string::npos)
+            << menu;
+        EXPECT_NE(html.find("<tr><td><span class=\"c m\">FileSave</span> (2100), on menu: "), std::string::npos)
+            << menu;
+        EXPECT_NE(html.find("<tr><td><span class=\"c m\">Copy</span> (1300), on menu: "), std::string::npos) << menu;
+        EXPECT_NE(html.find("<td class=\"c m\">FileSave<td>2100<td>on menu\n"), std::string::npos) << menu;
+        EXPECT_NE(html.find("<tr id=\"u2\"><td><a href=\"#b2\">2</a><td class=\"k\">Unknown<td>1013<td class=\"c m\">"
+                            "Copy<td>1300<td>on menu<td>unnamed\n"),
+                  std::string::npos)
+            << menu;
+        EXPECT_NE(html.find("; on menu; flags 00</title>"), std::string::npos) << menu;
+    }
+    const std::string off = sheet({{0x0013, 2100, 0, 0}});
+    EXPECT_NE(off.find("<g class=\"key bound\" data-key=\"s\" id=\"key-0013\""), std::string::npos);
+    EXPECT_EQ(off.find("class=\"c m\""), std::string::npos);
+    EXPECT_EQ(off.find("on menu<"), std::string::npos);
+    EXPECT_EQ(off.find("on menu;"), std::string::npos);
+}
+
+// The index holds every command id, the widest of each sign among them.
+TEST(HtmlSheet, IndexHoldsTheLargestAndTheSmallestId) {
+    const std::string html = sheet({{0x800D, 32767, 0, 0}, {0x8070, 0x8000, 0, 0}, {0x8071, 0xFFFF, 0, 0}});
+    EXPECT_EQ(index_entries(html), (std::vector<std::string>{
+                                       "Unknown (-32768): F1",
+                                       "Unknown (-1): F2",
+                                       "Unknown (32767): Enter",
+                                   }));
+}
+
+// Past record 16,384 a key still links to its keyboard, and a record that
+// no keyboard shows to its own line: a record's number is kept whole.
+TEST(HtmlSheet, IndexLinksOfRecordsPastTheFirst16384) {
+    std::vector<Record> records(16384, Record{0x1013, 100, 0, 0});  // no name: listed
+    records.push_back({0x800D, 3300, 0, 0});                        // record 16385, Enter
+    records.push_back({0x1013, 3300, 0, 0});                        // record 16386, a repeat of 1
+    records.push_back({0x0000, 3300, 0, 0});                        // record 16387, no name
+    const std::string html = sheet(records);
+    const std::vector<std::string> entries = lines_matching(html, "^<tr><td><span class=\"c\">NewLine");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(html.find("<span class=\"c\">NewLine</span> (3300): <a class=\"k\" href=\"#keyboard-keys-plain\">Enter</a>, "
+                        "<a class=\"k\" href=\"#u16386\">Unknown (1013)</a> (repeat of record <a href=\"#b1\">1</a>), "
+                        "<a class=\"k\" href=\"#u16387\">Unknown (0000)</a>\n"),
+              std::string::npos)
+        << entries[0];
+    expect_ids_once_and_links_to_them(html);
+}
+
+// The sheet's words name only the commands that the file binds: a search
+// for any other lands nowhere.
+TEST(HtmlSheet, NamesNoCommandTheFileDoesNotBind) {
+    const std::string text = text_of(sheet({{0x0003, 1300, 0, 0}, {0x0013, 2100, 0, 1}}));
+    for (const CommandNameRow& row : command_name_table) {
+        const bool named = std::regex_search(text, std::regex("\\b" + std::string(row.name) + "\\b"));
+        EXPECT_EQ(named, row.name == "Copy" || row.name == "FileSave") << row.name;
+    }
 }
 
 TEST(HtmlSheet, EveryNameStandsWholeInOneElementThatKeepsItOnOneLine) {

@@ -108,15 +108,17 @@ TEST(PrintJson, OneBindingALineInFileOrder) {
               "  \"writer\": {\"major\": 2, \"minor\": 5, \"build\": 7},\n"
               "  \"key_count\": 3,\n"
               "  \"bindings\": [\n"
-              "    {\"key_code\": 32781, \"key_code_hex\": \"800D\", \"key_name\": \"Enter\", \"reserved_hex\": "
-              "\"00000000\", \"flags\": 5, \"flag_words\": [\"NOREMAP\", \"ALWAYSUSE\"], \"command_id\": 3300, "
-              "\"command_name\": \"NewLine\", \"on_menu\": 0},\n"
-              "    {\"key_code\": 41005, \"key_code_hex\": \"A02D\", \"key_name\": \"Ctrl-Ins\", \"reserved_hex\": "
-              "\"00000000\", \"flags\": 2, \"flag_words\": [\"ALTERED\"], \"command_id\": 1300, "
-              "\"command_name\": \"Copy\", \"on_menu\": 1},\n"
-              "    {\"key_code\": 0, \"key_code_hex\": \"0000\", \"key_name\": null, \"reserved_hex\": "
-              "\"01020304\", \"flags\": 248, \"flag_words\": [], \"command_id\": 0, "
-              "\"command_name\": null, \"on_menu\": 1}\n"
+              "    {\"key_code\": 32781, \"key_code_hex\": \"800D\", \"key_name\": \"Enter\", \"prefix\": null, "
+              "\"modifiers\": [], \"key\": \"Enter\", \"reserved_hex\": \"00000000\", \"flags\": 5, \"flag_words\": "
+              "[\"NOREMAP\", \"ALWAYSUSE\"], \"command_id\": 3300, \"command_name\": \"NewLine\", \"on_menu\": 0, "
+              "\"repeat_of\": null},\n"
+              "    {\"key_code\": 41005, \"key_code_hex\": \"A02D\", \"key_name\": \"Ctrl-Ins\", \"prefix\": null, "
+              "\"modifiers\": [\"Ctrl\"], \"key\": \"Ins\", \"reserved_hex\": \"00000000\", \"flags\": 2, "
+              "\"flag_words\": [\"ALTERED\"], \"command_id\": 1300, \"command_name\": \"Copy\", \"on_menu\": 1, "
+              "\"repeat_of\": null},\n"
+              "    {\"key_code\": 0, \"key_code_hex\": \"0000\", \"key_name\": null, \"prefix\": null, "
+              "\"modifiers\": null, \"key\": null, \"reserved_hex\": \"01020304\", \"flags\": 248, "
+              "\"flag_words\": [], \"command_id\": 0, \"command_name\": null, \"on_menu\": 1, \"repeat_of\": null}\n"
               "  ]\n"
               "}\n");
 }
@@ -128,20 +130,22 @@ TEST(PrintJson, EveryStoredByteAtItsEdges) {
     };
     const Case cases[] = {
         {record_bytes(0xFFFF, 0xFFFF, 0xFF, 0xFF, 0xFFFFFFFF),
-         R"(    {"key_code": 65535, "key_code_hex": "FFFF", "key_name": null, "reserved_hex": "FFFFFFFF", )"
-         R"("flags": 255, "flag_words": ["NOREMAP", "ALTERED", "ALWAYSUSE"], "command_id": -1, )"
-         R"("command_name": null, "on_menu": 255})"},
+         R"(    {"key_code": 65535, "key_code_hex": "FFFF", "key_name": null, "prefix": null, "modifiers": null, )"
+         R"("key": null, "reserved_hex": "FFFFFFFF", "flags": 255, "flag_words": ["NOREMAP", "ALTERED", "ALWAYSUSE"], )"
+         R"("command_id": -1, "command_name": null, "on_menu": 255, "repeat_of": null})"},
         {record_bytes(0xE07B, 0x8000, 0x80, 0, 0x80FF7F00),
-         R"(    {"key_code": 57467, "key_code_hex": "E07B", "key_name": "Shift-Ctrl-F12", "reserved_hex": "007FFF80", )"
-         R"("flags": 128, "flag_words": [], "command_id": -32768, "command_name": null, "on_menu": 0})"},
+         R"(    {"key_code": 57467, "key_code_hex": "E07B", "key_name": "Shift-Ctrl-F12", "prefix": null, )"
+         R"("modifiers": ["Shift", "Ctrl"], "key": "F12", "reserved_hex": "007FFF80", "flags": 128, "flag_words": [], )"
+         R"("command_id": -32768, "command_name": null, "on_menu": 0, "repeat_of": null})"},
         {record_bytes(0xE027, 6200, 0x03, 7, 0x0A0D1A00),
-         R"(    {"key_code": 57383, "key_code_hex": "E027", "key_name": "Shift-Ctrl-Right", "reserved_hex": "001A0D0A", )"
-         R"("flags": 3, "flag_words": ["NOREMAP", "ALTERED"], "command_id": 6200, "command_name": "WindowWiden", )"
-         R"("on_menu": 7})"},
+         R"(    {"key_code": 57383, "key_code_hex": "E027", "key_name": "Shift-Ctrl-Right", "prefix": null, )"
+         R"("modifiers": ["Shift", "Ctrl"], "key": "Right", "reserved_hex": "001A0D0A", "flags": 3, )"
+         R"("flag_words": ["NOREMAP", "ALTERED"], "command_id": 6200, "command_name": "WindowWiden", "on_menu": 7, )"
+         R"("repeat_of": null})"},
         {record_bytes(0x0008, 32767, 0x06, 1),
-         R"(    {"key_code": 8, "key_code_hex": "0008", "key_name": "BackSpace", "reserved_hex": "00000000", )"
-         R"("flags": 6, "flag_words": ["ALTERED", "ALWAYSUSE"], "command_id": 32767, "command_name": null, )"
-         R"("on_menu": 1})"},
+         R"(    {"key_code": 8, "key_code_hex": "0008", "key_name": "BackSpace", "prefix": null, "modifiers": [], )"
+         R"("key": "BackSpace", "reserved_hex": "00000000", "flags": 6, "flag_words": ["ALTERED", "ALWAYSUSE"], )"
+         R"("command_id": 32767, "command_name": null, "on_menu": 1, "repeat_of": null})"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(binding_line(c.record), c.line);
@@ -184,15 +188,70 @@ TEST(PrintJson, NullWhereTheReportSaysUnknown) {
         {0x800D, 3300, 0, R"("key_name": "Enter", )"},
         {0x0000, 3300, 0, R"("key_name": null, )"},
         {0x1013, 3300, 0, R"("key_name": null, )"},  // Ctrl-X Ctrl-S has no row
-        {0x800D, 0, 1, R"("command_id": 0, "command_name": null, "on_menu": 1})"},
+        {0x800D, 0, 1, R"("command_id": 0, "command_name": null, "on_menu": 1, )"},
         {0x800D, 1000, 0, R"("command_id": 1000, "command_name": null, )"},
         {0x800D, static_cast<unsigned>(-100), 0, R"("command_id": -100, "command_name": null, )"},
-        {0x800D, 1300, 1, R"("command_id": 1300, "command_name": "Copy", "on_menu": 1})"},
+        {0x800D, 1300, 1, R"("command_id": 1300, "command_name": "Copy", "on_menu": 1, )"},
     };
     for (const Case& c : cases) {
         EXPECT_NE(binding_line(record_bytes(c.code, c.command, 0, c.on_menu)).find(c.names), std::string::npos)
             << c.names;
     }
+}
+
+// The key name's parts, for a name of every shape: they put the name
+// together again, prefix and a space, each modifier and a hyphen, the key.
+TEST(PrintJson, KeyPartsForANameOfEveryShape) {
+    struct Case {
+        unsigned code;
+        const char* parts;
+    };
+    const Case cases[] = {
+        {0x800D, R"("key_name": "Enter", "prefix": null, "modifiers": [], "key": "Enter", )"},
+        {0x0013, R"("key_name": "Ctrl-S", "prefix": null, "modifiers": ["Ctrl"], "key": "S", )"},
+        {0x4001, R"("key_name": "Shift-Ctrl-A", "prefix": null, "modifiers": ["Shift", "Ctrl"], "key": "A", )"},
+        {0xE022, R"("key_name": "Shift-Ctrl-PgDn", "prefix": null, "modifiers": ["Shift", "Ctrl"], "key": "PgDn", )"},
+        {0xC070, R"("key_name": "Shift-F1", "prefix": null, "modifiers": ["Shift"], "key": "F1", )"},
+        {0x8021, R"("key_name": "PgUp", "prefix": null, "modifiers": [], "key": "PgUp", )"},
+        {0x800C, R"("key_name": "Keypad 5", "prefix": null, "modifiers": [], "key": "Keypad 5", )"},
+        {0xA00C, R"("key_name": "Ctrl-Keypad 5", "prefix": null, "modifiers": ["Ctrl"], "key": "Keypad 5", )"},
+        {0x0008, R"("key_name": "BackSpace", "prefix": null, "modifiers": [], "key": "BackSpace", )"},
+        {0x2008, R"("key_name": "Ctrl-BackSpace", "prefix": null, "modifiers": ["Ctrl"], "key": "BackSpace", )"},
+        {0x1053, R"("key_name": "Ctrl-X S", "prefix": "Ctrl-X", "modifiers": [], "key": "S", )"},
+        {0x101A, R"("key_name": "Ctrl-X Ctrl-Z", "prefix": "Ctrl-X", "modifiers": ["Ctrl"], "key": "Z", )"},
+        {0x0208, R"("key_name": "ESC Ctrl-H", "prefix": "ESC", "modifiers": ["Ctrl"], "key": "H", )"},
+        {0x1029, R"x("key_name": "Ctrl-X )", "prefix": "Ctrl-X", "modifiers": [], "key": ")", )x"},
+        {0x022D, R"("key_name": "ESC -", "prefix": "ESC", "modifiers": [], "key": "-", )"},
+        {0x0840, R"("key_name": "Ctrl-B @", "prefix": "Ctrl-B", "modifiers": [], "key": "@", )"},
+        {0x0420, R"("key_name": "Ctrl-F Space", "prefix": "Ctrl-F", "modifiers": [], "key": "Space", )"},
+        {0x0430, R"("key_name": "Ctrl-F 0", "prefix": "Ctrl-F", "modifiers": [], "key": "0", )"},
+        // No name, no parts: the tool does not guess what the table leaves out.
+        {0x1013, R"("key_name": null, "prefix": null, "modifiers": null, "key": null, )"},
+        {0x8079, R"("key_name": null, "prefix": null, "modifiers": null, "key": null, )"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(binding_line(record_bytes(c.code, 3300, 0, 0)).find(c.parts), std::string::npos) << c.parts;
+    }
+}
+
+// repeat_of: the index of the first earlier record of the same key code,
+// whatever that record holds; null for the first record of each code.
+TEST(PrintJson, RepeatOfNamesTheFirstEarlierRecordOfTheCode) {
+    const std::string text = document({record_bytes(0x0013, 4150, 0, 0),   // 0 Ctrl-S, shown
+                                       record_bytes(0x1013, 2100, 0, 1),   // 1 no name
+                                       record_bytes(0x800D, 0, 0, 0),      // 2 Enter, no command
+                                       record_bytes(0x0013, 2100, 0, 1),   // 3 repeats 0
+                                       record_bytes(0x1013, 2100, 0, 1),   // 4 repeats 1
+                                       record_bytes(0x800D, 3300, 0, 0),   // 5 repeats 2
+                                       record_bytes(0x0013, 1300, 0, 0),   // 6 repeats 0, not 3
+                                       record_bytes(0x0014, 1300, 0, 0)},  // 7 a code of its own
+                                      header_with(8));
+    std::vector<std::string> repeats;
+    for (std::size_t at = text.find(R"("repeat_of": )"); at != std::string::npos;
+         at = text.find(R"("repeat_of": )", at + 1)) {
+        repeats.push_back(text.substr(at + 13, text.find('}', at) - at - 13));
+    }
+    EXPECT_EQ(repeats, (std::vector<std::string>{"null", "null", "null", "0", "1", "2", "0", "null"}));
 }
 
 TEST(PrintJson, PathIsJsonText) {

@@ -148,11 +148,11 @@ TEST(SvgDrawing, RecordsNoKeyShowsAreListedInFileOrderWithWhy) {
     }
     const std::vector<std::string> expected = {
         "Unknown          (0000)  Copy                  (1300)    M      unnamed",
-        "Enter            (800D)  Copy                  (1300)    MA     repeat",
+        "Enter            (800D)  Copy                  (1300)    MA     repeat of 1",
         "Ctrl-Keypad 5    (A00C)                                  A      no command",
-        "ESC &lt;            (023C)  Unknown               (-1)             repeat",
+        "ESC &lt;            (023C)  Unknown               (-1)             repeat of 5",
         "Unknown          (8079)  CaretCentre           (150)     +      unnamed",
-        "Unknown          (0000)  CaretCentre           (150)     A+     repeat",
+        "Unknown          (0000)  CaretCentre           (150)     A+     repeat of 2",
     };
     EXPECT_EQ(lines, expected);
     EXPECT_NE(svg.find("6 records, in file order"), std::string::npos);
@@ -182,7 +182,7 @@ TEST(SvgDrawing, ListLineFollowsEachFieldOfItsRecord) {
         "Unknown          (7001)  Copy                  (1300)    M      unnamed",
         "Unknown          (7002)  NewLine               (3300)    M      unnamed",
         "Unknown          (7003)  NewLine               (3300)    MA     unnamed",
-        "Unknown          (7002)  NewLine               (3300)    MA     repeat",
+        "Unknown          (7002)  NewLine               (3300)    MA     repeat of 3",
         "Unknown          (7004)                                  A      unnamed",
         "Unknown          (7005)                                  A      unnamed",
     };
