@@ -1,9 +1,10 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
 
 // Which records repeat a key code that an earlier record holds. The editor
 // keeps one binding for a key code, the first, so a later record of the same
@@ -16,17 +17,21 @@ namespace bindlist {
 class RepeatedCodes {
 public:
     std::optional<std::size_t> offer(std::uint16_t key_code, std::size_t number) {
-        std::uint16_t& first = first_of_code_[key_code];
-        if (first != 0) {
-            return first - std::size_t{1};
+        if (seen_.test(key_code)) {
+            return first_of_code_[key_code];
         }
-        first = static_cast<std::uint16_t>(number + 1);
+        seen_.set(key_code);
+        first_of_code_[key_code] = static_cast<std::uint16_t>(number);
         return std::nullopt;
     }
 
 private:
-    // By key code: the number of its first record plus one, or 0.
-    std::vector<std::uint16_t> first_of_code_ = std::vector<std::uint16_t>(65536);
+    // The codes met so far, and by key code the number of its first record,
+    // which only a code met has: the table is left as it comes, so that a
+    // small file pays for the few entries it writes, not for the whole
+    // table's 128 KiB.
+    std::bitset<65536> seen_;
+    std::unique_ptr<std::uint16_t[]> first_of_code_{new std::uint16_t[65536]};
 };
 
 }  // namespace bindlist
