@@ -63,6 +63,18 @@ void write_note(MarkupWriter& svg, std::string_view classes, int baseline) {
 
 constexpr int note_pitch = 17;
 
+// The prefix key's clause made a sentence of the drawing's, at compile time:
+// the drawing is already going out when it is written, where an allocation
+// that failed would cut the document.
+constexpr std::string_view prefix_sentence_end = "; the keyboards of its layer show the second key.";
+constexpr auto prefix_sentence_chars = [] {
+    std::array<char, prefix_key_clause.size() + prefix_sentence_end.size()> chars{};
+    std::copy(prefix_sentence_end.begin(), prefix_sentence_end.end(),
+              std::copy(prefix_key_clause.begin(), prefix_key_clause.end(), chars.begin()));
+    return chars;
+}();
+constexpr std::string_view prefix_sentence(prefix_sentence_chars.data(), prefix_sentence_chars.size());
+
 // A sentence in lines of at most note_characters, broken at spaces, from
 // `baseline` on; gives the baseline after its last line.
 int write_sentence(MarkupWriter& svg, std::string_view sentence, int baseline) {
@@ -128,8 +140,6 @@ void write_marks_explanation(TextBuffer& out, int top) {
         used += size;
     }
     svg << "</text>\n";
-    const std::string prefix_sentence =
-        std::string(prefix_key_clause) + "; the keyboards of its layer show the second key.";
     baseline = write_sentence(svg, prefix_sentence, baseline + note_pitch);
     write_sentence(svg, tooltip_sentence, baseline);
 

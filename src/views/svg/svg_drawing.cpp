@@ -63,8 +63,8 @@ constexpr std::string_view drawing_style_dark =
 // The header block in one line under the title, then the layout drawn on.
 constexpr HeaderBlockWords header_words = {", written by ", ", ", " keys. Drawn on a "};
 
-void write_head(MarkupWriter& svg, std::string_view path, const KeymapHeader& header, const KeyboardLayout& layout,
-                std::int64_t height) {
+void write_head(MarkupWriter& svg, std::string_view path, std::string_view title_path, const KeymapHeader& header,
+                const KeyboardLayout& layout, std::int64_t height) {
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
     svg.number(canvas::width) << "\" height=\"";
@@ -79,7 +79,7 @@ void write_head(MarkupWriter& svg, std::string_view path, const KeymapHeader& he
     svg << "<text class=\"h1\" xml:space=\"preserve\" x=\"";
     svg.number(canvas::margin) << "\" y=\"";
     svg.number(stack::title_baseline) << "\">" << stack::title_lead
-                                      << shortened_path(path, stack::title_cells - stack::title_lead.size())
+                                      << title_path
                                       << "</text>\n";
     svg << "<text class=\"sub\" x=\"";
     svg.number(canvas::margin) << "\" y=\"";
@@ -119,9 +119,12 @@ void print_svg(TextSink& sink, std::string_view path, const KeymapHeader& header
     const std::int64_t list_top = left_out_top + stack::left_out_height;
     const std::int64_t height = list_top + unshown_columns_height(plan.unshown_count) + stack::bottom_margin;
 
+    // Made before the first write, as everything the drawing allocates is.
+    const std::string title_path = shortened_path(path, stack::title_cells - stack::title_lead.size());
+
     TextBuffer out(sink);
     MarkupWriter svg(out);
-    write_head(svg, path, header, *plan.layout, height);
+    write_head(svg, path, title_path, header, *plan.layout, height);
     write_marks_explanation(out, stack::marks_explanation_top);
     std::int64_t top = stack::layers_top;
     for (const LayerPlan& layer : plan.layers) {

@@ -72,6 +72,11 @@ std::vector<Case> cases() {
                        writes_banner(row)});
         all.push_back({std::string(row.name) + " from a stream", args, [](FakePlatform& p) { p.stream = true; },
                        writes_banner(row)});
+        // A path whose escaped text alone fills more than a chunk, so that
+        // the view's first write goes out while it writes the path.
+        static const std::string long_path(20000, '&');
+        args.back() = long_path.c_str();
+        all.push_back({std::string(row.name) + " of a long path", args, none, writes_banner(row)});
     }
     all.push_back({"unknown option", {"--jsn", "k.kmp"}, none, true});
     all.push_back({"cannot open", {"k\x1B.kmp"}, [](FakePlatform& p) {
