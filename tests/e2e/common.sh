@@ -170,3 +170,27 @@ check_open_message_on_a_terminal() {  # label, shown, command...
     compare "open message of $label on a terminal" "$scratch/want" "$scratch/got"
     compare "standard output of missing $label" /dev/null "$scratch/file"
 }
+
+# A git repository of its own in a new scratch folder, which becomes the
+# current folder and goes at the exit: the sample, written by `writer` from
+# `source` as keys.kmp, committed under the diff attribute "kmp", for which
+# KEY is set to HEAD, the bindlist command (the emulator and `binary`, each
+# word quoted for the shell that git runs it through) and TAIL. Sets `work`.
+git_keymap_repository() {  # name, config key, head, tail
+    local name=$1 key=$2 head=$3 tail=$4 command=
+    for word in "${emulator[@]}" "$binary"; do
+        command+="'${word//\'/\'\\\'\'}' "
+    done
+    work=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-$name.XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    export HOME=$work GIT_CONFIG_NOSYSTEM=1
+    cd "$work" || exit 2
+    git init -q .
+    git config user.name bindlist
+    git config user.email bindlist@localhost
+    git config "$key" "$head$command$tail"
+    echo '*.kmp diff=kmp' >.gitattributes
+    "${emulator[@]}" "$writer" "$source" keys.kmp
+    git add .gitattributes keys.kmp
+    git commit -qm "the default key map"
+}

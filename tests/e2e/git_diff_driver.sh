@@ -8,24 +8,9 @@
 set -eu
 . "$(dirname "$0")/common.sh"
 parse_options "$@"
-bindlist=$binary writer=${operands[0]} source=${operands[1]}
-# git runs the command through the shell, so each word is quoted.
-command=
-for word in "${emulator[@]}" "$bindlist"; do
-    command+="'${word//\'/\'\\\'\'}' "
-done
-work=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-git-diff.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-export HOME=$work GIT_CONFIG_NOSYSTEM=1
-cd "$work"
-git init -q .
-git config user.name bindlist
-git config user.email bindlist@localhost
-git config diff.kmp.command "f() { $command--diff \"\$2\" \"\$5\"; [ \$? -lt 2 ]; }; f"
-echo '*.kmp diff=kmp' >.gitattributes
-"${emulator[@]}" "$writer" "$source" keys.kmp
-git add .gitattributes keys.kmp
-git commit -qm "the default key map"
+writer=${operands[0]} source=${operands[1]}
+# git runs the command through the shell; a status of 1 is a difference.
+git_keymap_repository git-diff diff.kmp.command 'f() { ' '--diff "$2" "$5"; [ $? -lt 2 ]; }; f'
 
 failed=0
 # The same records, last first: no key differs.

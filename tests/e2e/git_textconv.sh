@@ -8,24 +8,8 @@
 set -eu
 . "$(dirname "$0")/common.sh"
 parse_options "$@"
-bindlist=$binary writer=${operands[0]} source=${operands[1]}
-# git runs the textconv command through the shell, so each word is quoted.
-textconv=
-for word in "${emulator[@]}" "$bindlist"; do
-    textconv+="'${word//\'/\'\\\'\'}' "
-done
-work=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-git.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-export HOME=$work GIT_CONFIG_NOSYSTEM=1
-cd "$work"
-git init -q .
-git config user.name bindlist
-git config user.email bindlist@localhost
-git config diff.kmp.textconv "$textconv"
-echo '*.kmp diff=kmp' >.gitattributes
-"${emulator[@]}" "$writer" "$source" keys.kmp
-git add .gitattributes keys.kmp
-git commit -qm "the default key map"
+writer=${operands[0]} source=${operands[1]}
+git_keymap_repository git diff.kmp.textconv "" ""
 
 # Enter runs Copy, on the menu, in place of NewLine.
 sed 's/^key 0x800D 3300 0x05 0/key 0x800D 1300 0x05 1/' "$source" >changed.txt
