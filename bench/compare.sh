@@ -26,23 +26,8 @@ pairs=${1:-31}
 
 # What it needs, by command and Debian package; Google Benchmark
 # (libbenchmark-dev) is checked when the bench preset is configured.
-need=()
-for tool in cmake:cmake ninja:ninja-build hyperfine:hyperfine valgrind:valgrind strace:strace python3:python3; do
-    command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
-done
-if [ ${#need[@]} -gt 0 ]; then
-    echo "compare.sh needs: ${need[*]} (apt-get install ${need[*]})" >&2
-    exit 2
-fi
-
-mkdir -p build
-if ! cmake --preset bench >build/bench-configure.log 2>&1; then
-    echo "compare.sh: the bench preset does not configure:" >&2
-    grep -A3 'CMake Error' build/bench-configure.log >&2 || cat build/bench-configure.log >&2
-    exit 2
-fi
-cmake --build --preset bench >/dev/null
-bindlist=build/bench/bindlist
+. bench/bench_build.sh
+bench_build compare.sh cmake:cmake ninja:ninja-build hyperfine:hyperfine valgrind:valgrind strace:strace python3:python3
 writer=build/bench/tests/kmp_writer
 work=build/bench/compare
 mkdir -p "$work"

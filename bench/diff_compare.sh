@@ -18,22 +18,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-10}
 
-need=()
-for tool in cmake:cmake ninja:ninja-build hyperfine:hyperfine python3:python3; do
-    command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
-done
-if [ ${#need[@]} -gt 0 ]; then
-    echo "diff_compare.sh needs: ${need[*]} (apt-get install ${need[*]})" >&2
-    exit 2
-fi
-mkdir -p build
-if ! cmake --preset bench >build/bench-configure.log 2>&1; then
-    echo "diff_compare.sh: the bench preset does not configure:" >&2
-    grep -A3 'CMake Error' build/bench-configure.log >&2 || cat build/bench-configure.log >&2
-    exit 2
-fi
-cmake --build --preset bench >/dev/null
-bindlist=build/bench/bindlist
+. bench/bench_build.sh
+bench_build diff_compare.sh cmake:cmake ninja:ninja-build hyperfine:hyperfine python3:python3
 work=build/bench/diff_compare
 mkdir -p "$work"
 
