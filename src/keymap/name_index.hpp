@@ -63,11 +63,12 @@ constexpr std::size_t find_key_slot(const KeyNameIndex<Blocks>& index, std::uint
 }
 
 // Command ids: one slot for each id from the smallest to the largest that a
-// row carries, holding the row number plus one, or 0.
+// row carries, holding the row number plus one, or 0; then one slot more,
+// always 0, that every id outside that range finds.
 template <std::size_t Slots>
 struct CommandNameIndex {
     int first_id = 0;
-    std::array<std::uint16_t, Slots> slots{};
+    std::array<std::uint16_t, Slots + 1> slots{};
 };
 
 constexpr int smallest_id(std::span<const CommandNameRow> rows) {
@@ -99,14 +100,14 @@ constexpr CommandNameIndex<Slots> build_command_name_index(std::span<const Comma
     return index;
 }
 
-// The number of the first row carrying the id, plus one; 0 for none.
+// The number of the first row carrying the id, plus one; 0 for none. An id
+// outside the range reads the last slot: chosen, not branched to, as a key
+// map's named and unknown ids come in no order.
 template <std::size_t Slots>
 constexpr std::size_t find_command_slot(const CommandNameIndex<Slots>& index, std::int16_t id) {
-    const int offset = id - index.first_id;
-    if (offset < 0 || static_cast<std::size_t>(offset) >= Slots) {
-        return 0;
-    }
-    return index.slots[static_cast<std::size_t>(offset)];
+    // Below the range, the offset wraps round to a large value.
+    const auto offset = static_cast<std::size_t>(static_cast<unsigned>(id - index.first_id));
+    return index.slots[offset < Slots ? offset : Slots];
 }
 
 }  // namespace bindlist

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -80,55 +82,131 @@ inline constexpr auto hex_pairs = [] {
     return put_hex2(put_hex2(at, static_cast<std::uint8_t>(value >> 8)), static_cast<std::uint8_t>(value & 0xFF));
 }
 
-// The most characters that put_decimal() below writes: the widest number, or
-// the width it is zero-filled to.
+// The most characters that put_decimal() below writes: the widest number,
+// or the zeros that fill it to its width and the five characters that its
+// digits are stored as.
 constexpr std::size_t decimal_room(std::size_t min_width) {
-    return min_width > int16_text_max ? min_width : int16_text_max;
+    return min_width + unsigned16_text_max - 1 > int16_text_max ? min_width + unsigned16_text_max - 1
+                                                                : int16_text_max;
 }
 
-// How many decimal digits a 16-bit magnitude takes: 1 to 5.
-constexpr std::size_t digit_count(unsigned magnitude) {
-    return magnitude >= 10000 ? 5 : magnitude >= 1000 ? 4 : magnitude >= 100 ? 3 : magnitude >= 10 ? 2 : 1;
+// How many decimal digits a 16-bit magnitude takes: 1 to 5. Counted from
+// the magnitude's bit width, not chosen by comparisons one after another: in
+// a key map the numbers' lengths follow no pattern, and a mispredicted
+// branch a number costs more than the count. A width of bits holds numbers
+// of at most two lengths; the shorter length and the first number of the
+// longer one are in the table, for the callers' 16-bit magnitudes.
+struct DigitsOfWidth {
+    std::uint8_t fewer;     // the digits of the smallest number of the width
+    std::uint32_t longer;   // the first number with one digit more, or past 65535
+};
+inline constexpr auto digits_of_width = [] {
+    std::array<DigitsOfWidth, 17> widths{};
+    for (std::size_t width = 0; width < widths.size(); ++width) {
+        const unsigned smallest = width == 0 ? 0u : 1u << (width - 1);
+        const unsigned largest = width == 0 ? 0u : (1u << width) - 1;
+        unsigned digits = 1;
+        unsigned power = 10;
+        while (smallest >= power) {
+            ++digits;
+            power *= 10;
+        }
+        widths[width].fewer = static_cast<std::uint8_t>(digits);
+        widths[width].longer = largest >= power ? power : 0x10000u;
+    }
+    return widths;
+}();
+
+[[gnu::always_inline]] constexpr std::size_t digit_count(unsigned magnitude) {
+    // With its low bit set, 0 takes the width of 1, and of one digit too.
+    const DigitsOfWidth& width = digits_of_width[std::bit_width(magnitude | 1u)];
+    return std::size_t{width.fewer} + std::size_t{magnitude >= width.longer};
 }
 
-// The `count` decimal digits of `magnitude`, from the last one back, two at
-// a time.
-[[gnu::always_inline]] inline char* put_digits(char* at, unsigned magnitude, std::size_t count) {
-    char* const end = at + count;
-    char* digit = end;
-    while (magnitude >= 100) {
-        digit -= 2;
-        std::memcpy(digit, decimal_pairs[magnitude % 100].data(), 2);
-        magnitude /= 100;
+// Two decimal digits for each value from 0 to 99 as a 16-bit value, the
+// first digit in the low byte, for numbers built in a register.
+inline constexpr auto decimal_pair_values = [] {
+    std::array<std::uint16_t, 100> pairs{};
+    for (std::size_t value = 0; value < pairs.size(); ++value) {
+        pairs[value] = static_cast<std::uint16_t>(('0' + value / 10) | ('0' + value % 10) << 8);
     }
-    if (magnitude >= 10) {
-        std::memcpy(digit - 2, decimal_pairs[magnitude].data(), 2);
-    } else {
-        digit[-1] = static_cast<char>('0' + magnitude);
+    return pairs;
+}();
+
+// The last `count` of the five zero-filled digits of a 16-bit `magnitude`.
+// The digits are put together in a register, the first in the low byte, the
+// unwanted leading zeros shifted out, and stored as five characters: the
+// digits, then NULs, which the text after the number overwrites. No branch
+// on the number's length, so the room for a number is five characters
+// whatever its length.
+[[gnu::always_inline]] inline char* put_last_digits(char* at, unsigned magnitude, std::size_t count) {
+    const unsigned hundreds = magnitude / 100;
+    const unsigned ten_thousands = hundreds / 100;
+    std::uint64_t digits = ('0' + std::uint64_t{ten_thousands}) |
+                           std::uint64_t{decimal_pair_values[hundreds - ten_thousands * 100]} << 8 |
+                           std::uint64_t{decimal_pair_values[magnitude - hundreds * 100]} << 24;
+    digits >>= 8 * (unsigned16_text_max - count);
+    for (std::size_t i = 0; i < unsigned16_text_max; ++i) {
+        at[i] = static_cast<char>(digits >> (8 * i));
     }
-    return end;
+    return at + count;
 }
 
 // "%d", and with a width "%02d" or "%03d": zero-filled on the left to
 // `min_width` characters, the minus sign first and counting toward the
-// width, so -1 gives "-01" at width 3.
+// width, so -1 gives "-01" at width 3. Writes at most decimal_room()
+// characters.
 [[gnu::always_inline]] inline char* put_decimal(char* at, std::int16_t value, std::size_t min_width = 1) {
-    const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    const std::size_t count = digit_count(magnitude);
+    const int wide = value;
+    const auto magnitude = static_cast<unsigned>(wide < 0 ? -wide : wide);
     const std::size_t sign = value < 0 ? 1 : 0;
-    if (sign != 0) {
-        *at++ = '-';
+    // The sign is written always and counted only for a negative value.
+    *at = '-';
+    at += sign;
+    const std::size_t digits = digit_count(magnitude);
+    // Most callers give no width, and this is then left out.
+    if (min_width > 1) {
+        const std::size_t width = min_width - sign;
+        if (width > digits) {
+            std::memset(at, '0', width - digits);
+            at += width - digits;
+        }
     }
-    if (min_width > count + sign) {
-        std::memset(at, '0', min_width - count - sign);
-        at += min_width - count - sign;
-    }
-    return put_digits(at, magnitude, count);
+    return put_last_digits(at, magnitude, digits);
 }
 
-// "%u" of a 16-bit unsigned value: 0 to 65535, never a sign.
+// "%u" of a 16-bit unsigned value: 0 to 65535, never a sign. Writes at most
+// unsigned16_text_max characters.
 [[gnu::always_inline]] inline char* put_unsigned(char* at, std::uint16_t value) {
-    return put_digits(at, value, digit_count(value));
+    return put_last_digits(at, value, digit_count(value));
+}
+
+// The text of each byte value, for put_unsigned() of a byte.
+struct ByteText {
+    std::array<char, unsigned8_text_max> chars{};
+    std::uint8_t size = 0;
+};
+inline constexpr auto byte_texts = [] {
+    std::array<ByteText, 256> texts{};
+    for (unsigned value = 0; value < texts.size(); ++value) {
+        ByteText& text = texts[value];
+        if (value >= 100) {
+            text.chars[text.size++] = static_cast<char>('0' + value / 100);
+        }
+        if (value >= 10) {
+            text.chars[text.size++] = static_cast<char>('0' + value / 10 % 10);
+        }
+        text.chars[text.size++] = static_cast<char>('0' + value % 10);
+    }
+    return texts;
+}();
+
+// "%u" of a byte: 0 to 255, copied whole from its table in
+// unsigned8_text_max characters.
+[[gnu::always_inline]] inline char* put_unsigned(char* at, std::uint8_t value) {
+    const ByteText& text = byte_texts[value];
+    std::memcpy(at, text.chars.data(), text.chars.size());
+    return at + text.size;
 }
 
 }  // namespace bindlist::fixed_format

@@ -14,6 +14,7 @@
 #include "keymap/tables/key_parts.hpp"
 #include "views/fixed_format.hpp"
 #include "views/json/json_string.hpp"
+#include "views/padded_text.hpp"
 #include "views/text_buffer.hpp"
 
 namespace bindlist {
@@ -37,12 +38,9 @@ constexpr bool all_plain(const std::array<Row, N>& rows) {
 static_assert(all_plain(key_name_table) && all_plain(command_name_table), "every name must need no JSON escape");
 
 // The flag_words array of each value of the three bits that have words,
-// made from the worded flags: ["NOREMAP", "ALWAYSUSE"] for 0x05.
-struct FlagWords {
-    std::array<char, 64> chars{};
-    std::size_t size = 0;
-    constexpr std::string_view text() const { return {chars.data(), size}; }
-};
+// made from the worded flags: ["NOREMAP", "ALWAYSUSE"] for 0x05. Copied as
+// a whole block, as the flags of a key map's records follow no pattern.
+using FlagWords = PaddedText<64>;
 
 constexpr auto flag_words = [] {
     constexpr std::size_t values = std::size_t{1} << worded_flags.size();
@@ -94,6 +92,27 @@ constexpr std::size_t quoted_room(std::size_t length) {
     return std::max(length + 2, null_name.size());
 }
 
+// Each command's name between quotes by its slot, and null for slot 0, as
+// blocks that a binding copies whole: in a key map named, unknown and empty
+// commands come in no order.
+using QuotedCommandName = PaddedText<40>;
+static_assert(quoted_room(command_name_max_length) <= QuotedCommandName::room, "every name fits its block");
+constexpr auto quoted_command_names = [] {
+    std::array<QuotedCommandName, command_name_table.size() + 1> made{};
+    auto add = [](QuotedCommandName& block, std::string_view text) {
+        for (const char c : text) {
+            block.chars[block.size++] = c;
+        }
+    };
+    add(made[0], null_name);
+    for (std::size_t row = 0; row < command_name_table.size(); ++row) {
+        add(made[row + 1], "\"");
+        add(made[row + 1], command_name_table[row].name);
+        add(made[row + 1], "\"");
+    }
+    return made;
+}();
+
 // The modifiers array by KeyModifiers, as the names say them.
 constexpr std::array<std::string_view, 4> modifier_arrays = {
     "[]",
@@ -105,17 +124,13 @@ constexpr std::size_t modifiers_room = std::max(modifier_arrays[3].size(), null_
 
 // The most one binding's line takes, with the separator before it.
 constexpr std::size_t binding_room_max = [] {
-    std::size_t words = 0;
-    for (const FlagWords& each : flag_words) {
-        words = std::max(words, each.size);
-    }
     using namespace fixed_format;
     return between_bindings.size() + binding_lead.size() + unsigned16_text_max + before_key_code_hex.size() +
            hex4_digits + before_key_name.size() + quoted_room(key_name_max_length) + before_prefix.size() +
            quoted_room(key_name_max_length) + before_modifiers.size() + modifiers_room + before_key.size() +
            quoted_room(key_name_max_length) + before_reserved_hex.size() + hex2_digits * reserved_size +
-           before_flags.size() + unsigned8_text_max + before_flag_words.size() + words + before_command_id.size() +
-           int16_text_max + before_command_name.size() + quoted_room(command_name_max_length) + before_on_menu.size() +
+           before_flags.size() + unsigned8_text_max + before_flag_words.size() + FlagWords::room + before_command_id.size() +
+           int16_text_max + before_command_name.size() + QuotedCommandName::room + before_on_menu.size() +
            unsigned8_text_max + before_repeat_of.size() + unsigned16_text_max + binding_end.size();
 }();
 static_assert(binding_room_max <= TextBuffer::capacity);
@@ -181,13 +196,15 @@ char* put_binding(char* at, const BindingRecord& record, std::optional<std::size
     at = put(at, before_flags);
     at = put_unsigned(at, record.flags);
     at = put(at, before_flag_words);
-    at = put(at, flag_words[static_cast<std::size_t>(record.flags & worded_flag_bits)].text());
+    at = put_padded(at, flag_words[static_cast<std::size_t>(record.flags & worded_flag_bits)]);
     at = put(at, before_command_id);
     at = put_decimal(at, record.command_id);
     at = put(at, before_command_name);
-    // Command id 0 binds no command, so it has no name.
-    const std::size_t command_slot = record.command_id == 0 ? 0 : command_name_slot(record.command_id);
-    at = put_name(at, command_slot, command_slot == 0 ? std::string_view() : command_name(record.command_id));
+    // Command id 0 binds no command, so it has no name: its slot is 0,
+    // chosen by a multiplication rather than a branch.
+    const std::size_t command_slot =
+        command_name_slot(record.command_id) * static_cast<std::size_t>(record.command_id != 0);
+    at = put_padded(at, quoted_command_names[command_slot]);
     at = put(at, before_on_menu);
     at = put_unsigned(at, record.on_menu);
     if (!repeat_of) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "support/string_sink.hpp"
 #include "views/text_buffer.hpp"
@@ -52,12 +54,18 @@ TEST(HeaderBlock, FactsBetweenTheViewsWords) {
     }
 }
 
-// The widest version takes the whole room counted for it.
-TEST(HeaderBlock, WidestVersionFillsItsRoom) {
-    std::string text(writer_version_room, '\0');
-    char* end = put_writer_version(text.data(), header_of(0, -32768, -32768, -32768, 0));
-    EXPECT_EQ(std::string(static_cast<const char*>(text.data()), static_cast<const char*>(end)), "-32768.-32768.-32768");
-    EXPECT_EQ(static_cast<std::size_t>(end - text.data()), writer_version_room);
+// The widest version and the most zero-filled one each stay inside the room
+// counted for the version, with only NULs after their text.
+TEST(HeaderBlock, VersionsStayInsideTheirRoom) {
+    for (const auto& [header, expected] : {std::pair{header_of(0, -32768, -32768, -32768, 0), "-32768.-32768.-32768"},
+                                           std::pair{header_of(0, 0, 0, 0, 0), "0.00.000"}}) {
+        std::string text(writer_version_room + 1, '#');
+        std::fill_n(text.begin(), writer_version_room, '\0');
+        const char* end = put_writer_version(text.data(), header);
+        EXPECT_EQ(std::string(static_cast<const char*>(text.data()), end), expected);
+        EXPECT_EQ(text.substr(static_cast<std::size_t>(end - text.data())),
+                  std::string(writer_version_room - static_cast<std::size_t>(end - text.data()), '\0') + "#");
+    }
 }
 
 }  // namespace
