@@ -71,7 +71,7 @@ char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, c
     at = put(at, record_cells::number);
     at = put_padded(at, number);
     at = put(at, record_cells::key);
-    at = put_padded(at, placed_key_name_text(record.key_code, place.why));
+    at = put_padded(at, key_name_text(record.key_code));
     at = put(at, record_cells::plain);
     at = fixed_format::put_hex4(at, record.key_code);
     at = put(at, record_cells::plain);

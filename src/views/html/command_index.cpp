@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string_view>
 
 #include "keymap/name_lookup.hpp"
@@ -98,7 +99,7 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
         at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(((entry >> 16) & 0x7FFF) + 1));
     }
     at = put(at, key_link::text);
-    at = put_padded(at, placed_key_name_text(key_code, place.why));
+    at = put_padded(at, key_name_text(key_code));
     // A code without a name says which it is; a repeat's may have none too.
     if (place.why == Unshown::unnamed_code || (place.why == Unshown::repeat && key_name_slot(key_code) == 0)) {
         at = put(at, key_link::before_code);
@@ -116,54 +117,76 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
 
 constexpr std::uint32_t on_menu_bit = 0x80000000u;
 
+bool bound(const CommandIndex& index, std::int16_t id) {
+    return ((index.bound_bits[id_slot(id) / 64] >> (id_slot(id) % 64)) & 1) != 0;
+}
+
+// An entry's command, bold where a record on the menu binds it, each piece
+// a block chosen by that:
+//   <tr><td><span class="c[ m]">NAME</span> (ID)[, on menu]: 
+namespace entry_head {
+
+using Text = PaddedText<32>;
+constexpr std::array<Text, 2> openings = {padded<32>("<tr><td><span class=\"c\">"),
+                                          padded<32>("<tr><td><span class=\"c m\">")};
+constexpr std::string_view before_id = "</span> (";
+constexpr std::array<Text, 2> after_id = {padded<32>("): "), padded<32>("), on menu: ")};
+constexpr std::size_t room = Text::room + NameText::room + before_id.size() + fixed_format::decimal_room(1) + Text::room;
+static_assert(room <= TextBuffer::capacity);
+
+}  // namespace entry_head
+
 
 }  // namespace
 
 CommandIndex index_commands(const BindingRecords& records) {
     CommandIndex index;
-    // A count for each id, and each id bound as it is first met. A file that
-    // binds no command needs neither.
-    std::vector<std::int16_t> bound_ids;
-    std::size_t total = 0;
-    for (const BindingRecord record : records) {
-        if (record.command_id == 0) {
-            continue;
-        }
-        if (index.end.empty()) {
-            index.end.assign(id_count, 0);
-        }
-        if (index.end[id_slot(record.command_id)]++ == 0) {
-            bound_ids.push_back(record.command_id);
-        }
-        ++total;
-    }
-    if (total == 0) {
+    if (records.size() == 0) {
         return index;
+    }
+    // A count for each id, and a bit for each id bound and for each id that a
+    // record on the menu binds. Every record is counted, id 0's too, so that
+    // no record takes a branch on its command: a key map's commands come in
+    // no order.
+    index.end.assign(id_count, 0);
+    index.bound_bits.assign(id_count / 64, 0);
+    index.on_menu_bits.assign(id_count / 64, 0);
+    for (const BindingRecord record : records) {
+        const std::size_t slot = id_slot(record.command_id);
+        ++index.end[slot];
+        index.bound_bits[slot / 64] |= std::uint64_t{record.command_id != 0} << (slot % 64);
+        index.on_menu_bits[slot / 64] |= std::uint64_t{record.on_menu != 0} << (slot % 64);
     }
 
     // The ids in the index's order: the named ones by name, then, where
-    // "Unknown" stands among them, the ids without a name by number.
-    std::vector<std::int16_t> unnamed;
-    for (const std::int16_t id : bound_ids) {
-        if (command_name_slot(id) == 0) {
-            unnamed.push_back(id);
+    // "Unknown" stands among them, the ids without a name by number, which
+    // the bits give in order.
+    std::vector<std::int16_t> unnamed(std::min(records.size(), id_count));
+    std::size_t unnamed_count = 0;
+    for (std::size_t word = 0; word < index.bound_bits.size(); ++word) {
+        for (std::uint64_t bits = index.bound_bits[word]; bits != 0; bits &= bits - 1) {
+            const std::size_t slot = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            const auto id = static_cast<std::int16_t>(static_cast<int>(slot) - 32768);
+            unnamed[unnamed_count] = id;
+            unnamed_count += command_name_slot(id) == 0 ? std::size_t{1} : std::size_t{0};
         }
     }
-    std::sort(unnamed.begin(), unnamed.end());
-    index.ids.reserve(bound_ids.size());
+    unnamed.resize(unnamed_count);
+    index.ids.reserve(unnamed_count + command_name_table.size());
     for (const std::size_t slot : slots_in_name_order()) {
         if (slot == 0) {
             index.ids.insert(index.ids.end(), unnamed.begin(), unnamed.end());
             continue;
         }
         const std::int16_t id = command_name_table[slot - 1].id;
-        if (index.end[id_slot(id)] != 0 && command_name_slot(id) == slot) {
+        if (bound(index, id) && command_name_slot(id) == slot) {
             index.ids.push_back(id);
         }
     }
 
     // Each id's group where the id stands in the index: its start, which
-    // moves to its end as its records go in.
+    // moves to its end as its records go in. The records of id 0 go last,
+    // after every group, and are dropped.
     std::uint16_t start = 0;
     for (const std::int16_t id : index.ids) {
         std::uint16_t& slot = index.end[id_slot(id)];
@@ -171,15 +194,15 @@ CommandIndex index_commands(const BindingRecords& records) {
         slot = start;
         start = static_cast<std::uint16_t>(start + count);
     }
-    index.entries.resize(total);
+    index.end[id_slot(0)] = start;
+    index.entries.resize(records.size());
     std::uint32_t number = 0;
     for (const BindingRecord record : records) {
-        if (record.command_id != 0) {
-            index.entries[index.end[id_slot(record.command_id)]++] =
-                record.key_code | number << 16 | (record.on_menu != 0 ? on_menu_bit : 0);
-        }
+        index.entries[index.end[id_slot(record.command_id)]++] =
+            record.key_code | number << 16 | (record.on_menu != 0 ? on_menu_bit : 0);
         ++number;
     }
+    index.entries.resize(start);
     return index;
 }
 
@@ -199,11 +222,13 @@ void write_command_index(MarkupWriter& html, const CommandIndex& index, const Ke
         const auto first = index.entries.begin() + group_start;
         group_start = index.end[id_slot(id)];
         const auto end = index.entries.begin() + group_start;
-        const bool on_menu = std::any_of(first, end, [](std::uint32_t entry) { return (entry & on_menu_bit) != 0; });
-        html << (on_menu ? "<tr><td><span class=\"c m\">" : "<tr><td><span class=\"c\">");
-        const NameText& name = command_name_text(id);
-        html << name.view() << "</span> (";
-        html.decimal(id) << (on_menu ? "), on menu: " : "): ");
+        const std::size_t on_menu = (index.on_menu_bits[id_slot(id) / 64] >> (id_slot(id) % 64)) & 1;
+        out.reserve(entry_head::room);
+        char* head = put_padded(out.cursor(), entry_head::openings[on_menu]);
+        head = put_padded(head, command_name_text(id));
+        head = fixed_format::put(head, entry_head::before_id);
+        head = fixed_format::put_decimal(head, id);
+        out.advance_to(put_padded(head, entry_head::after_id[on_menu]));
         for (auto at = first; at != end; ++at) {
             out.reserve(key_link::room);
             char* cursor = put_key_link(out.cursor(), *at, plan.records[(*at >> 16) & 0x7FFF]);

@@ -61,19 +61,16 @@ constexpr std::array<NameText, N + 1> texts_by_slot(const std::array<Row, N>& ta
 }
 
 constexpr auto key_name_texts = texts_by_slot(key_name_table);
-constexpr auto command_name_texts = texts_by_slot(command_name_table);
 
-// A named command's id as "%d", by slot; slot 0 is left empty.
-constexpr auto named_command_ids = [] {
-    std::array<NumberText, command_name_table.size() + 1> ids{};
-    for (std::size_t slot = 1; slot < ids.size(); ++slot) {
-        const fixed_format::Int16Text id = fixed_format::int16_text(command_name_table[slot - 1].id);
-        for (const char c : id.view()) {
-            ids[slot].chars[ids[slot].size++] = c;
-        }
-    }
-    return ids;
+// By the lookup's slot plus one: an empty text in front, for no command.
+constexpr auto command_cell_names = [] {
+    const auto by_slot = texts_by_slot(command_name_table);
+    std::array<NameText, by_slot.size() + 1> texts{};
+    std::copy(by_slot.begin(), by_slot.end(), texts.begin() + 1);
+    return texts;
 }();
+static_assert(command_cell_names[0].size == 0 &&
+              std::string_view(command_cell_names[1].chars.data(), command_cell_names[1].size) == unknown_name);
 
 }  // namespace
 
@@ -82,7 +79,11 @@ const NameText& key_name_text(std::uint16_t key_code) {
 }
 
 const NameText& command_name_text(std::int16_t command_id) {
-    return command_name_texts[command_name_slot(command_id)];
+    return command_cell_names[command_name_slot(command_id) + 1];
+}
+
+const NameText& command_cell_name_text(std::int16_t command_id, std::size_t bound) {
+    return command_cell_names[(command_name_slot(command_id) + 1) & (0 - bound)];
 }
 
 char* put_record_link(char* at, std::size_t number) {
@@ -93,18 +94,6 @@ char* put_record_link(char* at, std::size_t number) {
     at = fixed_format::put(at, "\">");
     at = fixed_format::put(at, text);
     return fixed_format::put(at, "</a>");
-}
-
-CommandTexts command_texts(std::int16_t id) {
-    const std::size_t slot = command_name_slot(id);
-    if (slot != 0) {
-        return {&command_name_texts[slot], named_command_ids[slot]};
-    }
-    CommandTexts unknown;
-    unknown.name = &unknown_name_text;
-    unknown.id.size =
-        static_cast<std::size_t>(fixed_format::put_decimal(unknown.id.chars.data(), id) - unknown.id.chars.data());
-    return unknown;
 }
 
 }  // namespace bindlist

@@ -21,22 +21,7 @@ using NameText = PaddedText<32>;
 const NameText& key_name_text(std::uint16_t key_code);
 const NameText& command_name_text(std::int16_t command_id);
 
-// "Unknown", which needs no escaping.
-inline constexpr NameText unknown_name_text = [] {
-    NameText text;
-    std::copy(unknown_name.begin(), unknown_name.end(), text.chars.begin());
-    text.size = unknown_name.size();
-    return text;
-}();
-
-// A record's key name where the plan has placed it: a code that the plan
-// found unnamed is "Unknown" without a second lookup, which is most records
-// of a large file.
-inline const NameText& placed_key_name_text(std::uint16_t key_code, Unshown why) {
-    return why == Unshown::unnamed_code ? unknown_name_text : key_name_text(key_code);
-}
-
-// A record's number, "1" to "32767", or a command id, "-32768" to "32767".
+// A record's number, "1" to "32767".
 using NumberText = PaddedText<8>;
 
 // A link to record `number`'s row of the table of every binding, the number
@@ -47,15 +32,6 @@ inline constexpr std::size_t record_link_room = 31;
 
 // The records' numbers in file order, counted up from 0 in decimal digits.
 using RecordNumberCounter = DecimalCounter<NumberText::room>;
-
-// A bound command's name and id as the sheet writes them: a named command's
-// made once, with the table, by the lookup's slot; an id without a name is
-// "Unknown" and its own number.
-struct CommandTexts {
-    const NameText* name = nullptr;
-    NumberText id;
-};
-CommandTexts command_texts(std::int16_t id);
 
 // The cells that both tables of records open their rows with: the row's id
 // ends and the record's number cell opens, then the key's name, then a cell
@@ -68,38 +44,57 @@ inline constexpr std::string_view plain = "<td>";
 
 }  // namespace record_cells
 
+// A text made at compile time into its block.
+template <std::size_t Room>
+constexpr PaddedText<Room> padded(std::string_view text) {
+    PaddedText<Room> made;
+    std::copy(text.begin(), text.end(), made.chars.begin());
+    made.size = text.size();
+    return made;
+}
+
 // The three cells of a record's command in the sheet's tables: its name,
 // bold where it is on the menu, its id, and "on menu" where it is; three
 // empty cells where the record binds none. Their end tags left out, as HTML
-// allows.
+// allows. Written without a branch on the record: a key map's commands and
+// menu bytes follow no pattern. Every kind writes the same pieces, each
+// copied as a whole block and chosen by the kind, the id empty where there
+// is no command:
+//   OPENING NAME <td> ID <td> MENU
 namespace command_cells {
 
-inline constexpr std::string_view none = "<td><td><td>";
-inline constexpr std::string_view name_on_menu = "<td class=\"c m\">";
-inline constexpr std::string_view name = "<td class=\"c\">";
+// By kind: 0 no command, 1 a command, 2 a command on the menu.
+using OpeningText = PaddedText<16>;
+inline constexpr std::array<OpeningText, 3> openings = {padded<16>("<td>"), padded<16>("<td class=\"c\">"),
+                                                        padded<16>("<td class=\"c m\">")};
 inline constexpr std::string_view id = "<td>";
 inline constexpr std::string_view menu = "<td>";
-inline constexpr std::string_view on_menu = "on menu";
+using MenuText = PaddedText<8>;
+inline constexpr std::array<MenuText, 2> menu_words = {padded<8>(""), padded<8>("on menu")};
 
-inline constexpr std::size_t room =
-    std::max(none.size(), std::max(name_on_menu.size(), name.size()) + NameText::room + id.size() + NumberText::room +
-                              menu.size() + on_menu.size());
+inline constexpr std::size_t room = OpeningText::room + NameText::room + id.size() +
+                                    fixed_format::decimal_room(1) + menu.size() + MenuText::room;
 
 }  // namespace command_cells
 
+// A command's name by the kind above: empty for no command, else the name
+// or "Unknown".
+const NameText& command_cell_name_text(std::int16_t command_id, std::size_t bound);
+
 inline char* put_command_cells(char* at, const BindingRecord& record) {
     using fixed_format::put;
-    if (record.command_id == 0) {
-        return put(at, command_cells::none);
-    }
-    const bool on_menu = record.on_menu != 0;
-    at = put(at, on_menu ? command_cells::name_on_menu : command_cells::name);
-    const CommandTexts texts = command_texts(record.command_id);
-    at = put_padded(at, *texts.name);
+    const std::size_t bound = record.command_id != 0 ? 1 : 0;
+    const std::size_t on_menu = bound & (record.on_menu != 0 ? 1 : 0);
+    at = put_padded(at, command_cells::openings[bound + on_menu]);
+    at = put_padded(at, command_cell_name_text(record.command_id, bound));
     at = put(at, command_cells::id);
-    at = put_padded(at, texts.id);
+    // The id's digits are written always and counted only for a command;
+    // id 0's single digit and the NULs after it are then covered by the
+    // cell that follows.
+    char* const id_end = fixed_format::put_decimal(at, record.command_id);
+    at += static_cast<std::size_t>(id_end - at) & (0 - bound);
     at = put(at, command_cells::menu);
-    return on_menu ? put(at, command_cells::on_menu) : at;
+    return put_padded(at, command_cells::menu_words[on_menu]);
 }
 
 }  // namespace bindlist

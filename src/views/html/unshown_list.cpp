@@ -35,14 +35,6 @@ char* put_record_link(char* at, const NumberText& number) {
     return put(at, record_link::end);
 }
 
-// A record's number that is not the one at hand: a repeat's first record.
-NumberText number_text(std::size_t number) {
-    NumberText text;
-    text.size = static_cast<std::size_t>(
-        fixed_format::put_unsigned(text.chars.data(), static_cast<std::uint16_t>(number)) - text.chars.data());
-    return text;
-}
-
 // Why a record is listed, by `Unshown`, as blocks that a row copies whole.
 using ReasonText = PaddedText<16>;
 static_assert(unshown_reason_max_length <= ReasonText::room, "every reason fits its block");
@@ -76,26 +68,26 @@ constexpr std::string_view end = "\n";
 constexpr std::size_t room = start.size() + NumberText::room + record_cells::number.size() + record_link::room +
                              record_cells::key.size() + NameText::room + record_cells::plain.size() +
                              fixed_format::hex4_digits + command_cells::room + record_cells::plain.size() +
-                             ReasonText::room + before_first.size() + record_link::room + end.size();
+                             ReasonText::room + before_first.size() + record_link_room + end.size();
 static_assert(room <= TextBuffer::capacity);
 
 }  // namespace row
 
-char* put_row(char* at, const BindingRecord& record, const NumberText& number, Unshown why, const NumberText& first) {
+char* put_row(char* at, const BindingRecord& record, const NumberText& number, const RecordPlace& place) {
     at = put(at, row::start);
     at = put_padded(at, number);
     at = put(at, record_cells::number);
     at = put_record_link(at, number);
     at = put(at, record_cells::key);
-    at = put_padded(at, placed_key_name_text(record.key_code, why));
+    at = put_padded(at, key_name_text(record.key_code));
     at = put(at, record_cells::plain);
     at = fixed_format::put_hex4(at, record.key_code);
     at = put_command_cells(at, record);
     at = put(at, record_cells::plain);
-    at = put_padded(at, reason_text(why));
-    if (why == Unshown::repeat) {
+    at = put_padded(at, reason_text(place.why));
+    if (place.why == Unshown::repeat) {
         at = put(at, row::before_first);
-        at = put_record_link(at, first);
+        at = bindlist::put_record_link(at, std::size_t{place.first} + 1);
     }
     return put(at, row::end);
 }
@@ -122,16 +114,10 @@ void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const
     std::size_t number = 0;
     for (const BindingRecord record : records) {
         const RecordPlace& place = plan.records[number++];
-        const Unshown why = place.why;
         number_at_hand.add(1);
-        const NumberText& text = number_at_hand.text();
-        NumberText first_text;
-        if (why == Unshown::repeat) {
-            first_text = number_text(static_cast<std::uint16_t>(place.first + 1));
-        }
-        if (why != Unshown::shown) {
+        if (place.why != Unshown::shown) {
             out.reserve(row::room);
-            out.advance_to(put_row(out.cursor(), record, text, why, first_text));
+            out.advance_to(put_row(out.cursor(), record, number_at_hand.text(), place));
         }
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
