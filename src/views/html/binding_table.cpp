@@ -65,7 +65,8 @@ static_assert(room <= TextBuffer::capacity);
 
 }  // namespace row
 
-char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, const NumberText& number) {
+char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, const NumberText& number,
+              const NumberText& id) {
     at = put(at, row::start);
     at = put_padded(at, number);
     at = put(at, record_cells::number);
@@ -78,7 +79,7 @@ char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, c
     at = fixed_format::put_hex2(at, record.flags);
     at = put(at, record_cells::plain);
     at = put_padded(at, flag_words_texts[record.flags & worded_flag_bits]);
-    at = put_command_cells(at, record);
+    at = put_command_cells(at, record, id);
     if (place.why == Unshown::repeat) {
         // The keyboards go by the earlier record of the code, not this one.
         const bool on_menu = record.command_id != 0 && record.on_menu != 0;
@@ -90,7 +91,8 @@ char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, c
 
 }  // namespace
 
-void write_binding_table(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
+void write_binding_table(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan,
+                         const CommandIndex& index) {
     html << "<section id=\"bindings\">\n<h2>Every binding, in file order</h2>\n";
     if (records.size() == 0) {
         html << "<p>The file holds no records.</p>\n</section>\n";
@@ -104,7 +106,7 @@ void write_binding_table(MarkupWriter& html, const BindingRecords& records, cons
     for (const BindingRecord record : records) {
         number.add(1);
         out.reserve(row::room);
-        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.text()));
+        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.text(), id_text(index, record.command_id)));
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
 }

@@ -117,10 +117,6 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
 
 constexpr std::uint32_t on_menu_bit = 0x80000000u;
 
-bool bound(const CommandIndex& index, std::int16_t id) {
-    return ((index.bound_bits[id_slot(id) / 64] >> (id_slot(id) % 64)) & 1) != 0;
-}
-
 // An entry's command, bold where a record on the menu binds it, each piece
 // a block chosen by that:
 //   <tr><td><span class="c[ m]">NAME</span> (ID)[, on menu]: 
@@ -131,7 +127,7 @@ constexpr std::array<Text, 2> openings = {padded<32>("<tr><td><span class=\"c\">
                                           padded<32>("<tr><td><span class=\"c m\">")};
 constexpr std::string_view before_id = "</span> (";
 constexpr std::array<Text, 2> after_id = {padded<32>("): "), padded<32>("), on menu: ")};
-constexpr std::size_t room = Text::room + NameText::room + before_id.size() + fixed_format::decimal_room(1) + Text::room;
+constexpr std::size_t room = Text::room + NameText::room + before_id.size() + NumberText::room + Text::room;
 static_assert(room <= TextBuffer::capacity);
 
 }  // namespace entry_head
@@ -148,23 +144,25 @@ CommandIndex index_commands(const BindingRecords& records) {
     // record on the menu binds. Every record is counted, id 0's too, so that
     // no record takes a branch on its command: a key map's commands come in
     // no order.
-    index.end.assign(id_count, 0);
-    index.bound_bits.assign(id_count / 64, 0);
+    std::vector<std::uint16_t>& count = index.place;
+    count.assign(id_count, 0);
+    std::vector<std::uint64_t> bound_bits(id_count / 64);
     index.on_menu_bits.assign(id_count / 64, 0);
     for (const BindingRecord record : records) {
         const std::size_t slot = id_slot(record.command_id);
-        ++index.end[slot];
-        index.bound_bits[slot / 64] |= std::uint64_t{record.command_id != 0} << (slot % 64);
+        ++count[slot];
+        bound_bits[slot / 64] |= std::uint64_t{record.command_id != 0} << (slot % 64);
         index.on_menu_bits[slot / 64] |= std::uint64_t{record.on_menu != 0} << (slot % 64);
     }
+    const auto bound = [&](std::int16_t id) { return ((bound_bits[id_slot(id) / 64] >> (id_slot(id) % 64)) & 1) != 0; };
 
     // The ids in the index's order: the named ones by name, then, where
     // "Unknown" stands among them, the ids without a name by number, which
     // the bits give in order.
     std::vector<std::int16_t> unnamed(std::min(records.size(), id_count));
     std::size_t unnamed_count = 0;
-    for (std::size_t word = 0; word < index.bound_bits.size(); ++word) {
-        for (std::uint64_t bits = index.bound_bits[word]; bits != 0; bits &= bits - 1) {
+    for (std::size_t word = 0; word < bound_bits.size(); ++word) {
+        for (std::uint64_t bits = bound_bits[word]; bits != 0; bits &= bits - 1) {
             const std::size_t slot = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
             const auto id = static_cast<std::int16_t>(static_cast<int>(slot) - 32768);
             unnamed[unnamed_count] = id;
@@ -179,26 +177,33 @@ CommandIndex index_commands(const BindingRecords& records) {
             continue;
         }
         const std::int16_t id = command_name_table[slot - 1].id;
-        if (bound(index, id) && command_name_slot(id) == slot) {
+        if (bound(id) && command_name_slot(id) == slot) {
             index.ids.push_back(id);
         }
     }
 
-    // Each id's group where the id stands in the index: its start, which
-    // moves to its end as its records go in. The records of id 0 go last,
-    // after every group, and are dropped.
+    // Each id's group where the id stands in the index, and its text. The
+    // records of id 0 go last, after every group, and are dropped.
+    index.ends.resize(index.ids.size());
+    index.id_texts.resize(index.ids.size() + 1);
+    std::vector<std::uint16_t> next(index.ids.size() + 1);
     std::uint16_t start = 0;
-    for (const std::int16_t id : index.ids) {
-        std::uint16_t& slot = index.end[id_slot(id)];
-        const std::uint16_t count = slot;
-        slot = start;
-        start = static_cast<std::uint16_t>(start + count);
+    for (std::size_t place = 0; place < index.ids.size(); ++place) {
+        const std::int16_t id = index.ids[place];
+        NumberText& text = index.id_texts[place];
+        text.size = static_cast<std::size_t>(fixed_format::put_decimal(text.chars.data(), id) - text.chars.data());
+        next[place] = start;
+        start = static_cast<std::uint16_t>(start + count[id_slot(id)]);
+        index.ends[place] = start;
+        count[id_slot(id)] = static_cast<std::uint16_t>(place);
     }
-    index.end[id_slot(0)] = start;
+    next[index.ids.size()] = start;
+    count[id_slot(0)] = static_cast<std::uint16_t>(index.ids.size());
+    // From here on `count` is `place`.
     index.entries.resize(records.size());
     std::uint32_t number = 0;
     for (const BindingRecord record : records) {
-        index.entries[index.end[id_slot(record.command_id)]++] =
+        index.entries[next[index.place[id_slot(record.command_id)]]++] =
             record.key_code | number << 16 | (record.on_menu != 0 ? on_menu_bit : 0);
         ++number;
     }
@@ -218,16 +223,17 @@ void write_command_index(MarkupWriter& html, const CommandIndex& index, const Ke
             "<div class=\"index\">\n<table>\n<thead><tr><th>Command (id), on menu: keys</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
     std::uint16_t group_start = 0;
-    for (const std::int16_t id : index.ids) {
+    for (std::size_t place = 0; place < index.ids.size(); ++place) {
+        const std::int16_t id = index.ids[place];
         const auto first = index.entries.begin() + group_start;
-        group_start = index.end[id_slot(id)];
+        group_start = index.ends[place];
         const auto end = index.entries.begin() + group_start;
         const std::size_t on_menu = (index.on_menu_bits[id_slot(id) / 64] >> (id_slot(id) % 64)) & 1;
         out.reserve(entry_head::room);
         char* head = put_padded(out.cursor(), entry_head::openings[on_menu]);
         head = put_padded(head, command_name_text(id));
         head = fixed_format::put(head, entry_head::before_id);
-        head = fixed_format::put_decimal(head, id);
+        head = put_padded(head, index.id_texts[place]);
         out.advance_to(put_padded(head, entry_head::after_id[on_menu]));
         for (auto at = first; at != end; ++at) {
             out.reserve(key_link::room);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "keymap/keymap_file.hpp"
+#include "views/html/sheet_texts.hpp"
 #include "views/keyboards/keyboard_plan.hpp"
 #include "views/markup_writer.hpp"
 
@@ -16,19 +17,29 @@ struct CommandIndex {
     // Every command id bound, once, ordered by name as the report prints it
     // (letter case aside, then as the bytes run), an id's own number last.
     std::vector<std::int16_t> ids;
-    // Where each id's entries end in `entries`, by id + 32768; they start
-    // where the entries of the id before it in `ids` end. A file has at most
-    // 32,767 records. Empty where the file holds no record.
-    std::vector<std::uint16_t> end;
+    // Where each id's entries end in `entries`, by its place in `ids`; they
+    // start where the entries of the id before it end.
+    std::vector<std::uint16_t> ends;
     // One a bound record, grouped by command id, each group in file order:
     // the record's number counted from 0 (bits 16 to 30), its key code (bits
     // 0 to 15), and whether it is on the menu (bit 31).
     std::vector<std::uint32_t> entries;
-    // By id + 32768, a bit each: whether a record binds the id, and whether
-    // a record on the menu does. Empty where the file holds no record.
-    std::vector<std::uint64_t> bound_bits;
+    // Each id's text, "-32768" to "32767", by its place in `ids`, made once
+    // for the rows of every record that binds it; then an empty text, for id
+    // 0, the record that binds no command.
+    std::vector<NumberText> id_texts;
+    // By id + 32768: the id's place in `ids`, or for id 0 that of the empty
+    // text; of no meaning for an id that no record holds. Empty where the
+    // file holds no record, and so are the rest.
+    std::vector<std::uint16_t> place;
+    // By id + 32768, a bit each: whether a record on the menu binds the id.
     std::vector<std::uint64_t> on_menu_bits;
 };
+
+// The text of a record's command id in the sheet's rows: empty for id 0.
+inline const NumberText& id_text(const CommandIndex& index, std::int16_t command_id) {
+    return index.id_texts[index.place[static_cast<std::size_t>(static_cast<int>(command_id) + 32768)]];
+}
 
 CommandIndex index_commands(const BindingRecords& records);
 

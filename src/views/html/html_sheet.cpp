@@ -21,8 +21,8 @@ void print_html(TextSink& out, std::string_view path, const KeymapHeader& header
     write_sheet_head(html, path, header);
     write_keyboard_section(html, plan);
     write_command_index(html, index, plan);
-    write_binding_table(html, records, plan);
-    write_unshown_list(html, records, plan);
+    write_binding_table(html, records, plan, index);
+    write_unshown_list(html, records, plan, index);
     html << "</main>\n</body>\n</html>\n";
 }
 

@@ -58,8 +58,8 @@ constexpr PaddedText<Room> padded(std::string_view text) {
 // empty cells where the record binds none. Their end tags left out, as HTML
 // allows. Written without a branch on the record: a key map's commands and
 // menu bytes follow no pattern. Every kind writes the same pieces, each
-// copied as a whole block and chosen by the kind, the id empty where there
-// is no command:
+// copied as a whole block and chosen by the kind, the name and the id empty
+// where there is no command:
 //   OPENING NAME <td> ID <td> MENU
 namespace command_cells {
 
@@ -72,8 +72,8 @@ inline constexpr std::string_view menu = "<td>";
 using MenuText = PaddedText<8>;
 inline constexpr std::array<MenuText, 2> menu_words = {padded<8>(""), padded<8>("on menu")};
 
-inline constexpr std::size_t room = OpeningText::room + NameText::room + id.size() +
-                                    fixed_format::decimal_room(1) + menu.size() + MenuText::room;
+inline constexpr std::size_t room =
+    OpeningText::room + NameText::room + id.size() + NumberText::room + menu.size() + MenuText::room;
 
 }  // namespace command_cells
 
@@ -81,18 +81,15 @@ inline constexpr std::size_t room = OpeningText::room + NameText::room + id.size
 // or "Unknown".
 const NameText& command_cell_name_text(std::int16_t command_id, std::size_t bound);
 
-inline char* put_command_cells(char* at, const BindingRecord& record) {
+// `id` is the id's text, empty for no command.
+inline char* put_command_cells(char* at, const BindingRecord& record, const NumberText& id) {
     using fixed_format::put;
     const std::size_t bound = record.command_id != 0 ? 1 : 0;
     const std::size_t on_menu = bound & (record.on_menu != 0 ? 1 : 0);
     at = put_padded(at, command_cells::openings[bound + on_menu]);
     at = put_padded(at, command_cell_name_text(record.command_id, bound));
     at = put(at, command_cells::id);
-    // The id's digits are written always and counted only for a command;
-    // id 0's single digit and the NULs after it are then covered by the
-    // cell that follows.
-    char* const id_end = fixed_format::put_decimal(at, record.command_id);
-    at += static_cast<std::size_t>(id_end - at) & (0 - bound);
+    at = put_padded(at, id);
     at = put(at, command_cells::menu);
     return put_padded(at, command_cells::menu_words[on_menu]);
 }

@@ -73,7 +73,8 @@ static_assert(room <= TextBuffer::capacity);
 
 }  // namespace row
 
-char* put_row(char* at, const BindingRecord& record, const NumberText& number, const RecordPlace& place) {
+char* put_row(char* at, const BindingRecord& record, const NumberText& number, const RecordPlace& place,
+              const NumberText& id) {
     at = put(at, row::start);
     at = put_padded(at, number);
     at = put(at, record_cells::number);
@@ -82,7 +83,7 @@ char* put_row(char* at, const BindingRecord& record, const NumberText& number, c
     at = put_padded(at, key_name_text(record.key_code));
     at = put(at, record_cells::plain);
     at = fixed_format::put_hex4(at, record.key_code);
-    at = put_command_cells(at, record);
+    at = put_command_cells(at, record, id);
     at = put(at, record_cells::plain);
     at = put_padded(at, reason_text(place.why));
     if (place.why == Unshown::repeat) {
@@ -94,7 +95,8 @@ char* put_row(char* at, const BindingRecord& record, const NumberText& number, c
 
 }  // namespace
 
-void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan) {
+void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const KeymapPlan& plan,
+                        const CommandIndex& index) {
     html << "<section id=\"unshown\">\n<h2>Not on a keyboard</h2>\n";
     if (plan.unshown_count == 0) {
         html << "<p>Every record is on a keyboard.</p>\n</section>\n";
@@ -117,7 +119,7 @@ void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const
         number_at_hand.add(1);
         if (place.why != Unshown::shown) {
             out.reserve(row::room);
-            out.advance_to(put_row(out.cursor(), record, number_at_hand.text(), place));
+            out.advance_to(put_row(out.cursor(), record, number_at_hand.text(), place, id_text(index, record.command_id)));
         }
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
