@@ -106,7 +106,8 @@ void write_binding_table(MarkupWriter& html, const BindingRecords& records, cons
     for (const BindingRecord record : records) {
         number.add(1);
         out.reserve(row::room);
-        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number.text(), id_text(index, record.command_id)));
+        out.advance_to(
+            put_row(out.cursor(), record, plan.records[at++], number.text(), id_text(index, record.command_id)));
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
 }

@@ -119,7 +119,7 @@ constexpr std::uint32_t on_menu_bit = 0x80000000u;
 
 // An entry's command, bold where a record on the menu binds it, each piece
 // a block chosen by that:
-//   <tr><td><span class="c[ m]">NAME</span> (ID)[, on menu]: 
+//   <tr><td><span class="c[ m]">NAME</span> (ID)[, on menu]:
 namespace entry_head {
 
 using Text = PaddedText<32>;
@@ -131,7 +131,6 @@ constexpr std::size_t room = Text::room + NameText::room + before_id.size() + Nu
 static_assert(room <= TextBuffer::capacity);
 
 }  // namespace entry_head
-
 
 }  // namespace
 

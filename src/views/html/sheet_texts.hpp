@@ -21,7 +21,7 @@ using NameText = PaddedText<32>;
 const NameText& key_name_text(std::uint16_t key_code);
 const NameText& command_name_text(std::int16_t command_id);
 
-// A record's number, "1" to "32767".
+// A record's number, "1" to "32767", or a command id, "-32768" to "32767".
 using NumberText = PaddedText<8>;
 
 // A link to record `number`'s row of the table of every binding, the number

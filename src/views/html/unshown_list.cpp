@@ -119,7 +119,8 @@ void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const
         number_at_hand.add(1);
         if (place.why != Unshown::shown) {
             out.reserve(row::room);
-            out.advance_to(put_row(out.cursor(), record, number_at_hand.text(), place, id_text(index, record.command_id)));
+            out.advance_to(
+                put_row(out.cursor(), record, number_at_hand.text(), place, id_text(index, record.command_id)));
         }
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
