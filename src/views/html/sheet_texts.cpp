@@ -86,14 +86,19 @@ const NameText& command_cell_name_text(std::int16_t command_id, std::size_t boun
     return command_cell_names[(command_name_slot(command_id) + 1) & (0 - bound)];
 }
 
+char* put_record_link(char* at, const NumberText& number) {
+    at = fixed_format::put(at, record_link::start);
+    at = put_padded(at, number);
+    at = fixed_format::put(at, record_link::text);
+    at = put_padded(at, number);
+    return fixed_format::put(at, record_link::end);
+}
+
 char* put_record_link(char* at, std::size_t number) {
-    at = fixed_format::put(at, "<a href=\"#b");
-    char* const digits = at;
-    at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(number));
-    const std::string_view text(digits, static_cast<std::size_t>(at - digits));
-    at = fixed_format::put(at, "\">");
-    at = fixed_format::put(at, text);
-    return fixed_format::put(at, "</a>");
+    NumberText text;
+    text.size = static_cast<std::size_t>(
+        fixed_format::put_unsigned(text.chars.data(), static_cast<std::uint16_t>(number)) - text.chars.data());
+    return put_record_link(at, text);
 }
 
 }  // namespace bindlist

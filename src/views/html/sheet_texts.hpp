@@ -25,10 +25,19 @@ const NameText& command_name_text(std::int16_t command_id);
 using NumberText = PaddedText<8>;
 
 // A link to record `number`'s row of the table of every binding, the number
-// counted from 1 as its text: "<a href="#b5">5</a>". At most
-// `record_link_room` bytes.
+// counted from 1 as its text: "<a href="#b5">5</a>", the number's text
+// copied as a block twice. At most `record_link_room` bytes.
+namespace record_link {
+
+inline constexpr std::string_view start = "<a href=\"#b";
+inline constexpr std::string_view text = "\">";
+inline constexpr std::string_view end = "</a>";
+
+}  // namespace record_link
+inline constexpr std::size_t record_link_room = record_link::start.size() + NumberText::room +
+                                                record_link::text.size() + NumberText::room + record_link::end.size();
+char* put_record_link(char* at, const NumberText& number);
 char* put_record_link(char* at, std::size_t number);
-inline constexpr std::size_t record_link_room = 31;
 
 // The records' numbers in file order, counted up from 0 in decimal digits.
 using RecordNumberCounter = DecimalCounter<NumberText::room>;

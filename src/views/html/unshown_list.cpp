@@ -17,24 +17,6 @@ namespace {
 
 using fixed_format::put;
 
-// A link to a record's row in the table of every binding: <a href="#bN">N</a>.
-namespace record_link {
-
-constexpr std::string_view start = "<a href=\"#b";
-constexpr std::string_view text = "\">";
-constexpr std::string_view end = "</a>";
-constexpr std::size_t room = start.size() + NumberText::room + text.size() + NumberText::room + end.size();
-
-}  // namespace record_link
-
-char* put_record_link(char* at, const NumberText& number) {
-    at = put(at, record_link::start);
-    at = put_padded(at, number);
-    at = put(at, record_link::text);
-    at = put_padded(at, number);
-    return put(at, record_link::end);
-}
-
 // Why a record is listed, by `Unshown`, as blocks that a row copies whole.
 using ReasonText = PaddedText<16>;
 static_assert(unshown_reason_max_length <= ReasonText::room, "every reason fits its block");
@@ -65,7 +47,7 @@ constexpr std::string_view end = "\n";
 // The most a row takes: its number, its link, the longest key name escaped,
 // the code, the command's cells, the longest reason and the link to a
 // repeat's first record.
-constexpr std::size_t room = start.size() + NumberText::room + record_cells::number.size() + record_link::room +
+constexpr std::size_t room = start.size() + NumberText::room + record_cells::number.size() + record_link_room +
                              record_cells::key.size() + NameText::room + record_cells::plain.size() +
                              fixed_format::hex4_digits + command_cells::room + record_cells::plain.size() +
                              ReasonText::room + before_first.size() + record_link_room + end.size();
@@ -88,7 +70,7 @@ char* put_row(char* at, const BindingRecord& record, const NumberText& number, c
     at = put_padded(at, reason_text(place.why));
     if (place.why == Unshown::repeat) {
         at = put(at, row::before_first);
-        at = bindlist::put_record_link(at, std::size_t{place.first} + 1);
+        at = put_record_link(at, std::size_t{place.first} + 1);
     }
     return put(at, row::end);
 }
