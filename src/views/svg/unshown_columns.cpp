@@ -9,7 +9,6 @@
 #include "keymap/tables/command_name_table.hpp"
 #include "keymap/tables/key_name_table.hpp"
 #include "text/xml_text.hpp"
-#include "views/decimal_counter.hpp"
 #include "views/fixed_format.hpp"
 #include "views/keyboards/binding_marks.hpp"
 #include "views/keyboards/legend_fit.hpp"
@@ -17,6 +16,7 @@
 #include "views/padded_key_names.hpp"
 #include "views/padded_text.hpp"
 #include "views/svg/canvas.hpp"
+#include "views/svg/line_y.hpp"
 
 namespace bindlist {
 namespace {
@@ -85,40 +85,9 @@ constexpr std::size_t start_room = start.size() + number_room + before_y.size();
 
 }  // namespace line
 
-// A line's y, counted up by the pitch: its hundreds as a counted decimal,
-// its last two digits as a number. A pitch of 15 carries into the hundreds
-// on 3 lines of every 20, which a branch predicts badly; here the carry is
-// arithmetic, and the hundreds' counter adds 0 or 1, which branches only
-// where its last digit is 9. The y is at least 100 (the list starts below
-// the keyboards), so the hundreds have a digit and the last two both.
-class LineY {
-public:
-    static constexpr std::size_t room = counted_y_digits;
-    static constexpr std::uint64_t least = 100;
-
-    explicit LineY(std::uint64_t y) : hundreds_(y / 100), rest_(static_cast<unsigned>(y % 100)) {}
-
-    void add(unsigned step) {
-        rest_ += step;
-        // rest_ is below 200: at 100 or more, adding 156 reaches bit 8.
-        const unsigned carry = (rest_ + 156) >> 8;
-        rest_ -= 100 * carry;
-        hundreds_.add(carry);
-    }
-
-    // Writes the digits, and NULs up to `room` characters.
-    char* put(char* at) const {
-        at = put_padded(at, hundreds_.text());
-        std::memcpy(at, fixed_format::decimal_pairs[rest_].data(), 2);
-        return at + 2;
-    }
-
-private:
-    DecimalCounter<room - 2> hundreds_;
-    unsigned rest_;
-};
-static_assert(line_pitch < 100, "a step carries at most 1 into the hundreds");
-static_assert(unshown_columns_least_top + title_height + reasons_height + column_padding + line_font >= LineY::least,
+using ListY = LineY<counted_y_digits>;
+static_assert(line_pitch < ListY::step_limit);
+static_assert(unshown_columns_least_top + title_height + reasons_height + column_padding + line_font >= ListY::least,
               "a line's y has 3 digits at least");
 
 // Whether a table's name holds a character that XML escapes, by the slot
@@ -266,7 +235,8 @@ char* put_command(char* at, const BindingRecord& record) {
 // The line's end from the marks on: the marks padded, the reason and the
 // element's end tag, for every set of marks and every reason. The marks
 // rest on the menu bit of a bound command, the three worded flag bits and
-// whether any other bit is set: 32 sets, numbered by marks_number().
+// whether any other bit is set: 32 sets, numbered
+// by flag_marks_numbers and the menu's bit.
 constexpr std::size_t marks_sets = 32;
 constexpr std::size_t reason_slots = unshown_reasons.size() + 1;  // by Unshown, `shown` left empty
 constexpr std::size_t end_piece_room = 32;
@@ -278,10 +248,17 @@ using EndPiece = PaddedText<end_piece_room>;
 
 static_assert(worded_flag_bits == 0x07, "the worded bits are the three low bits");
 
-constexpr std::size_t marks_number(bool menu, std::uint8_t flags) {
-    return (menu ? 16u : 0u) | ((flags & static_cast<std::uint8_t>(~worded_flag_bits)) != 0 ? 8u : 0u) |
-           (flags & worded_flag_bits);
-}
+// The set's number without the menu's bit, by flags byte: looked up, as a
+// key map's flags follow no pattern.
+constexpr auto flag_marks_numbers = [] {
+    std::array<std::uint8_t, 256> numbers{};
+    for (std::size_t flags = 0; flags < numbers.size(); ++flags) {
+        numbers[flags] = static_cast<std::uint8_t>(((flags & ~std::size_t{worded_flag_bits}) != 0 ? 8u : 0u) |
+                                                   (flags & worded_flag_bits));
+    }
+    return numbers;
+}();
+constexpr std::size_t menu_marks_bit = 16;
 
 // Made once a list, from the marks and the reasons' words.
 using EndPieces = std::array<std::array<EndPiece, reason_slots>, marks_sets>;
@@ -328,7 +305,7 @@ static_assert(command_pieces[unknown_command_slot].size + unknown_id_writes <= c
 }  // namespace line
 
 char* put_line(char* at, const BindingRecord& record, Unshown why, std::size_t first, const LineStart& start,
-               const LineY& y, const EndPieces& ends) {
+               const ListY& y, const EndPieces& ends) {
     using fixed_format::put;
     std::memcpy(at, start.chars.data(), start.chars.size());
     at += start.size;
@@ -349,8 +326,8 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, std::size_t f
     std::memcpy(at, code, line::code_digits);
     at = put(at + line::code_digits, line::after_shown_code);
     at = put_command(at, record);
-    const bool menu = record.command_id != 0 && record.on_menu != 0;
-    at = put_padded(at, ends[marks_number(menu, record.flags)][static_cast<std::size_t>(why)]);
+    const std::size_t menu = std::size_t{record.command_id != 0} & std::size_t{record.on_menu != 0};
+    at = put_padded(at, ends[flag_marks_numbers[record.flags] | menu * menu_marks_bit][static_cast<std::size_t>(why)]);
     if (why == Unshown::repeat) {
         at = put(at, line::before_first);
         at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(first + 1));
@@ -414,7 +391,7 @@ void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const Bindin
     // division a line costs more than the rest of its arithmetic.
     std::size_t column = 0;
     std::size_t left_in_column = per_column;
-    LineY y(static_cast<std::uint64_t>(first_baseline));
+    ListY y(static_cast<std::uint64_t>(first_baseline));
     const EndPieces ends = make_end_pieces();
     auto place = plan.records.begin();
     for (const BindingRecord record : records) {
@@ -426,7 +403,7 @@ void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const Bindin
         if (left_in_column == 0) {
             ++column;
             left_in_column = per_column;
-            y = LineY(static_cast<std::uint64_t>(first_baseline));
+            y = ListY(static_cast<std::uint64_t>(first_baseline));
         }
         out.reserve(line::room);
         out.advance_to(put_line(out.cursor(), record, why, at.first, starts[column], y, ends));
