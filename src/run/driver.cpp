@@ -242,7 +242,7 @@ int Run::show(View view, const char* path) {
     } else {
         platform_.use_raw_line_ends();
     }
-    const KeymapInput input = read_keymap(platform_, path);
+    const KeymapInput input = read_keymap(platform_, path, 1);
     if (const ReadFailure failure = failure_of(input, path); !failure.line.empty()) {
         return failure.about_content ? fail_on_content(view, failure.line) : fail_on_err(failure.line);
     }
@@ -267,11 +267,11 @@ int Run::diff(const char* old_path, const char* new_path) {
         // No banner, and the report's line ends: its text is the comparison
         // alone, or nothing where no key differs. Each file is read whole and
         // closed before the next opens.
-        const KeymapInput old_map = read_keymap(platform_, old_path);
+        const KeymapInput old_map = read_keymap(platform_, old_path, diff_command::trouble);
         if (const ReadFailure failure = failure_of(old_map, old_path); !failure.line.empty()) {
             return fail_on_err(failure.line, diff_command::trouble);
         }
-        const KeymapInput new_map = read_keymap(platform_, new_path);
+        const KeymapInput new_map = read_keymap(platform_, new_path, diff_command::trouble);
         if (const ReadFailure failure = failure_of(new_map, new_path); !failure.line.empty()) {
             return fail_on_err(failure.line, diff_command::trouble);
         }

@@ -37,7 +37,7 @@ std::int64_t read_until_full(Platform& platform, std::uint8_t* into, std::size_t
     return static_cast<std::int64_t>(delivered);
 }
 
-KeymapInput read_regular_file(Platform& platform) {
+KeymapInput read_regular_file(Platform& platform, int cut_short_status) {
     const std::int64_t file_length = platform.file_length();
     std::array<std::uint8_t, header_size> header_bytes{};
     const std::int64_t header_read = platform.read_file(header_bytes.data(), header_bytes.size());
@@ -47,6 +47,13 @@ KeymapInput read_regular_file(Platform& platform) {
         return problem(InputProblem::invalid_header);
     }
     const std::size_t body_size = body_length(input.header);
+    // Mapped where the system can: no block to fill, no copy.
+    if (const std::uint8_t* const mapped = platform.map_file(header_size + body_size, cut_short_status)) {
+        platform.close_file();
+        input.body_read = static_cast<std::int64_t>(body_size);
+        input.body = {mapped + header_size, body_size};
+        return input;
+    }
     std::uint8_t* const body = platform.allocate(body_size);
     if (body == nullptr) {
         return problem(InputProblem::insufficient_memory);
@@ -94,13 +101,13 @@ KeymapInput read_stream(Platform& platform) {
 
 }  // namespace
 
-KeymapInput read_keymap(Platform& platform, const char* path) {
+KeymapInput read_keymap(Platform& platform, const char* path, int cut_short_status) {
     if (const int error = platform.open_file(path); error != 0) {
         KeymapInput input = problem(InputProblem::cannot_open);
         input.open_error = error;
         return input;
     }
-    return platform.file_is_stream() ? read_stream(platform) : read_regular_file(platform);
+    return platform.file_is_stream() ? read_stream(platform) : read_regular_file(platform, cut_short_status);
 }
 
 }  // namespace bindlist

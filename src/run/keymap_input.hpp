@@ -30,12 +30,14 @@ struct KeymapInput {
 };
 
 // Opens the key-map file at `path`, reads and tests it, and closes it once
-// the body is read. A regular file is read in two requests, the header and
-// then the whole body into one block of its exact size, after its length
-// has been asked. A stream (a pipe, a FIFO, a character device) has no
+// the body is read. Of a regular file the length is asked and the header
+// read; then the file is mapped where the platform can, and the body is
+// read where it is in the mapping (a run that finds the mapped file cut
+// short by another program ends with `cut_short_status`), or else read in
+// one request into one block of its exact size. A stream (a pipe, a FIFO, a character device) has no
 // length to ask: it is read until it ends, or until one byte past the length
 // its header announces, which is at most one byte past the largest valid
 // file, and judged by the same rules on what it held. Nothing is written.
-KeymapInput read_keymap(Platform& platform, const char* path);
+KeymapInput read_keymap(Platform& platform, const char* path, int cut_short_status);
 
 }  // namespace bindlist

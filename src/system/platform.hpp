@@ -26,6 +26,12 @@ public:
     // end of the file, or -1 for a failed read. From a stream a request may
     // deliver less than it asked for before the end.
     virtual std::int64_t read_file(std::uint8_t* into, std::size_t size) = 0;
+    // The open file's first `length` bytes, mapped read-only for as long as
+    // the platform lives, or nullptr where the system maps no file or not
+    // this one: the file is then read. Where another program cuts the file
+    // short while its mapped bytes are read, the run ends there with a line
+    // on standard error and `cut_short_status`.
+    virtual const std::uint8_t* map_file(std::size_t length, int cut_short_status) = 0;
     virtual void close_file() = 0;
 
     // One block of exactly `size` bytes (0 included), or nullptr when there is

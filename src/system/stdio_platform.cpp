@@ -7,6 +7,12 @@
 
 namespace bindlist {
 
+StdioPlatform::~StdioPlatform() {
+    for (const FileMapping& mapping : mappings_) {
+        unmap(mapping);
+    }
+}
+
 int StdioPlatform::open_file(const char* path) {
     int error = 0;
     file_.reset(open_read_only(path, error));
@@ -39,6 +45,21 @@ std::int64_t StdioPlatform::read_file(std::uint8_t* into, std::size_t size) {
         return -1;
     }
     return static_cast<std::int64_t>(delivered);
+}
+
+const std::uint8_t* StdioPlatform::map_file(std::size_t length, int cut_short_status) {
+    // Room to keep the mapping is made first: where there is none, nothing
+    // is mapped, and the file is read.
+    try {
+        mappings_.reserve(mappings_.size() + 1);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    const FileMapping mapping = map_read_only(file_.get(), length, cut_short_status);
+    if (mapping.bytes != nullptr) {
+        mappings_.push_back(mapping);
+    }
+    return mapping.bytes;
 }
 
 void StdioPlatform::close_file() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "system/file_mapping.hpp"
 #include "system/output_stream.hpp"
 #include "system/platform.hpp"
 
@@ -30,12 +31,13 @@ public:
     StdioPlatform(std::FILE* out, std::FILE* err) : out_(unbuffered(out)), err_(err) {}
     StdioPlatform(const StdioPlatform&) = delete;
     StdioPlatform& operator=(const StdioPlatform&) = delete;
-    ~StdioPlatform() = default;
+    ~StdioPlatform();
 
     int open_file(const char* path) override;
     bool file_is_stream() override;
     std::int64_t file_length() override;
     std::int64_t read_file(std::uint8_t* into, std::size_t size) override;
+    const std::uint8_t* map_file(std::size_t length, int cut_short_status) override;
     void close_file() override;
     std::uint8_t* allocate(std::size_t size) override;
     int write_out(std::string_view text) override;
@@ -59,6 +61,7 @@ private:
     // Closes itself on every path the run may end by.
     std::unique_ptr<std::FILE, CloseFile> file_;
     std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
+    std::vector<FileMapping> mappings_;
     OutputStream out_;
     OutputStream err_;
 };

@@ -34,6 +34,8 @@ public:
     // Results of the next read requests, in order: a count to deliver (at
     // most what is asked) or -1 for a failed read.
     std::deque<std::int64_t> read_results;
+    // A file the system maps: map_file() gives its bytes in place.
+    bool mappable = false;
     bool allocation_fails = false;
     // Writes to standard output fail with this errno from the n-th on
     // (counted from 1), or only the n-th where out_fails_once is set.
@@ -97,6 +99,17 @@ public:
         }
         position_ += static_cast<std::size_t>(deliver);
         return deliver;
+    }
+
+    // Logged with the status that a run would end with where the file were
+    // cut short: "map 48, cut short 1".
+    const std::uint8_t* map_file(std::size_t length, int cut_short_status) override {
+        const UncountedAllocations uncounted;
+        calls.push_back("map " + std::to_string(length) + ", cut short " + std::to_string(cut_short_status));
+        if (!mappable || length == 0 || length > open_->size()) {
+            return nullptr;
+        }
+        return open_->data();
     }
 
     void close_file() override {

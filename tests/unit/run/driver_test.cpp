@@ -172,7 +172,8 @@ TEST(Driver, ValidFileTakesTwoReadsAndOneExactAllocation) {
     EXPECT_EQ(run(platform, {"k.kmp"}), 0);
     EXPECT_EQ(platform.read_requests, 2);
     EXPECT_EQ(platform.allocations, std::vector<std::size_t>{30});
-    const std::vector<std::string> file_calls = {"open k.kmp", "length", "read 18", "allocate 30", "read 30", "close"};
+    const std::vector<std::string> file_calls = {"open k.kmp",  "length",  "read 18", "map 48, cut short 1",
+                                                 "allocate 30", "read 30", "close"};
     std::vector<std::string> seen;
     std::copy_if(platform.calls.begin(), platform.calls.end(), std::back_inserter(seen),
                  [](const std::string& call) { return call != "out" && call != "flush" && call != "close out"; });
@@ -762,9 +763,13 @@ TEST(DriverDiff, StatusSaysWhetherSomeKeyDiffers) {
         // Each file is read in two requests and closed before the next opens.
         const std::string old_body = std::to_string(10 * c.old_records.size());
         const std::string new_body = std::to_string(10 * c.new_records.size());
+        const std::string old_file = std::to_string(18 + 10 * c.old_records.size());
+        const std::string new_file = std::to_string(18 + 10 * c.new_records.size());
         const std::vector<std::string> reads = {
-            "open old.kmp", "length", "read 18", "allocate " + old_body, "read " + old_body, "close",
-            "open new.kmp", "length", "read 18", "allocate " + new_body, "read " + new_body, "close",
+            "open old.kmp", "length", "read 18", "map " + old_file + ", cut short 2", "allocate " + old_body,
+            "read " + old_body, "close",
+            "open new.kmp", "length", "read 18", "map " + new_file + ", cut short 2", "allocate " + new_body,
+            "read " + new_body, "close",
         };
         ASSERT_GE(platform.calls.size(), reads.size()) << c.what;
         EXPECT_TRUE(std::equal(reads.begin(), reads.end(), platform.calls.begin())) << c.what;

@@ -1,6 +1,7 @@
 // A key-map file read from a stream (a pipe, a FIFO, a character device),
-// which has no length to ask for: the same bytes give the same run as they
-// do in a regular file, however the stream hands them over.
+// which has no length to ask for, and a regular file that the system maps:
+// the same bytes give the same run as they do in a regular file read into a
+// block, however the stream hands them over.
 #include "run/keymap_input.hpp"
 
 #include <gtest/gtest.h>
@@ -36,13 +37,16 @@ struct RunResult {
     std::string err;
 };
 
+enum class Source { read_file, mapped_file, stream };
+
 // The stream delivers `piece` bytes a request, as a pipe delivers what its
 // writer has put in so far.
-RunResult run_on(const std::vector<std::uint8_t>& bytes, const ViewRow& row, bool stream, std::int64_t piece,
-           FakePlatform& platform) {
+RunResult run_on(const std::vector<std::uint8_t>& bytes, const ViewRow& row, Source source, std::int64_t piece,
+                 FakePlatform& platform) {
     platform.file = bytes;
-    platform.stream = stream;
-    if (stream) {
+    platform.stream = source == Source::stream;
+    platform.mappable = source == Source::mapped_file;
+    if (platform.stream) {
         platform.length_override = -1;
         platform.read_results.assign(bytes.size() / static_cast<std::size_t>(piece) + 3, piece);
     }
@@ -55,6 +59,8 @@ RunResult run_on(const std::vector<std::uint8_t>& bytes, const ViewRow& row, boo
     return {status, platform.out, platform.err};
 }
 
+// Files of every outcome: valid, empty, the largest, and each way to be
+// invalid.
 TEST(StreamInput, SameRunAsTheSameBytesInAFile) {
     struct Case {
         const char* why;
@@ -106,15 +112,28 @@ TEST(StreamInput, SameRunAsTheSameBytesInAFile) {
     for (const ViewRow& row : view_table) {
         for (const Case& c : cases) {
             FakePlatform from_file;
-            const RunResult file = run_on(c.bytes, row, false, 0, from_file);
+            const RunResult file = run_on(c.bytes, row, Source::read_file, 0, from_file);
             FakePlatform from_stream;
-            const RunResult stream = run_on(c.bytes, row, true, c.piece, from_stream);
+            const RunResult stream = run_on(c.bytes, row, Source::stream, c.piece, from_stream);
             EXPECT_EQ(stream.status, file.status) << row.name << ": " << c.why;
             EXPECT_EQ(stream.err, file.err) << row.name << ": " << c.why;
             EXPECT_TRUE(stream.out == file.out) << row.name << ": " << c.why;
-            // The length is never asked of a stream.
+            // The length is never asked of a stream, nor is it mapped.
             EXPECT_EQ(std::count(from_stream.calls.begin(), from_stream.calls.end(), "length"), 0)
                 << row.name << ": " << c.why;
+            EXPECT_EQ(std::count_if(from_stream.calls.begin(), from_stream.calls.end(),
+                                    [](const std::string& call) { return call.starts_with("map "); }),
+                      0)
+                << row.name << ": " << c.why;
+            // A mapped file: the same run, with the body taken from the
+            // mapping, neither read nor copied into a block.
+            FakePlatform from_mapping;
+            const RunResult mapped = run_on(c.bytes, row, Source::mapped_file, 0, from_mapping);
+            EXPECT_EQ(mapped.status, file.status) << row.name << ": " << c.why;
+            EXPECT_EQ(mapped.err, file.err) << row.name << ": " << c.why;
+            EXPECT_TRUE(mapped.out == file.out) << row.name << ": " << c.why;
+            EXPECT_LE(from_mapping.read_requests, 1) << row.name << ": " << c.why;
+            EXPECT_TRUE(from_mapping.allocations.empty()) << row.name << ": " << c.why;
         }
     }
 }
@@ -143,7 +162,7 @@ TEST(StreamInput, ReadNoFurtherThanTheAnswerNeeds) {
         FakePlatform platform;
         platform.file = c.bytes;
         platform.stream = true;
-        const KeymapInput input = read_keymap(platform, "k.kmp");
+        const KeymapInput input = read_keymap(platform, "k.kmp", 1);
         EXPECT_EQ(platform.delivered(), c.bytes_read) << c.why;
         EXPECT_EQ(platform.allocations, c.block == 0 ? std::vector<std::size_t>{} : std::vector<std::size_t>{c.block})
             << c.why;

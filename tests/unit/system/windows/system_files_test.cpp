@@ -104,7 +104,7 @@ TEST(StdioPlatform, NamedPipeIsReadToItsEnd) {
             // waits in its flush until the reader has taken every byte or
             // gone.
             StdioPlatform platform;
-            const KeymapInput input = read_keymap(platform, path.c_str());
+            const KeymapInput input = read_keymap(platform, path.c_str(), 1);
             problem = input.problem;
             body_as_sent = input.body.size() + 18 == c.bytes.size() &&
                            std::equal(input.body.begin(), input.body.end(), c.bytes.begin() + 18);
