@@ -235,8 +235,8 @@ char* put_command(char* at, const BindingRecord& record) {
 // The line's end from the marks on: the marks padded, the reason and the
 // element's end tag, for every set of marks and every reason. The marks
 // rest on the menu bit of a bound command, the three worded flag bits and
-// whether any other bit is set: 32 sets, numbered
-// by flag_marks_numbers and the menu's bit.
+// whether any other bit is set: 32 sets, numbered by flag_marks_numbers and
+// the menu's bit.
 constexpr std::size_t marks_sets = 32;
 constexpr std::size_t reason_slots = unshown_reasons.size() + 1;  // by Unshown, `shown` left empty
 constexpr std::size_t end_piece_room = 32;
