@@ -34,6 +34,7 @@ constexpr int keyboard_gap = 14;   // under each keyboard
 constexpr int layer_gap = 12;      // under each layer's last keyboard
 constexpr int left_out_height = 40;
 constexpr int bottom_margin = 16;
+static_assert(layers_top + left_out_height >= unshown_columns_least_top, "the list starts low enough");
 
 // The title's cells: the canvas's width at the title's monospace size, as
 // wide as the keys' legends count a character.

@@ -9,7 +9,6 @@
 #include "keymap/tables/command_name_table.hpp"
 #include "keymap/tables/key_name_table.hpp"
 #include "text/xml_text.hpp"
-#include "views/decimal_counter.hpp"
 #include "views/fixed_format.hpp"
 #include "views/keyboards/binding_marks.hpp"
 #include "views/keyboards/legend_fit.hpp"
@@ -17,6 +16,7 @@
 #include "views/padded_key_names.hpp"
 #include "views/padded_text.hpp"
 #include "views/svg/canvas.hpp"
+#include "views/svg/line_y.hpp"
 
 namespace bindlist {
 namespace {
@@ -28,7 +28,6 @@ constexpr int column_gap = 30;
 constexpr int column_width =
     (canvas::inner_width - static_cast<int>(list_columns - 1) * column_gap) / static_cast<int>(list_columns);
 constexpr int line_pitch = 15;
-static_assert(line_pitch < 100, "the counted y takes steps below 100");
 // The digits of a line's y, which the list counts up: a y of the widest
 // 64-bit number.
 constexpr std::size_t counted_y_digits = 20;
@@ -86,6 +85,11 @@ constexpr std::size_t start_room = start.size() + number_room + before_y.size();
 
 }  // namespace line
 
+using ListY = LineY<counted_y_digits>;
+static_assert(line_pitch < ListY::step_limit);
+static_assert(unshown_columns_least_top + title_height + reasons_height + column_padding + line_font >= ListY::least,
+              "a line's y has 3 digits at least");
+
 // Whether a table's name holds a character that XML escapes, by the slot
 // that the lookups give (0 for "Unknown", which holds none): most hold
 // none and are copied whole.
@@ -141,8 +145,9 @@ constexpr void pad(PaddedText<Room>& piece, std::size_t from, std::size_t field)
 
 // The command's field and its id's, by the slot the lookup gives: a named
 // command's name escaped and padded, then its id in parentheses, padded.
-// Slot 0, an unknown id, is made as the line is written; a record with no
-// command leaves both fields blank.
+// Slot 0, an unknown id, holds "Unknown" padded and the id's opening
+// parenthesis, and the line puts the id's digits after it; the slot after
+// the named ones leaves both fields blank, for a record with no command.
 constexpr std::size_t longest_escaped_command_name() {
     std::size_t longest = 0;
     for (const CommandNameRow& row : command_name_table) {
@@ -166,9 +171,18 @@ constexpr void append_escaped(CommandPiece& piece, std::string_view name) {
     }
 }
 
-constexpr auto named_command_pieces = [] {
-    std::array<CommandPiece, command_name_table.size() + 1> pieces{};
-    for (std::size_t slot = 1; slot < pieces.size(); ++slot) {
+constexpr std::size_t unknown_command_slot = 0;
+constexpr std::size_t no_command_slot = command_name_table.size() + 1;
+static_assert(std::none_of(command_name_table.begin(), command_name_table.end(),
+                           [](const CommandNameRow& row) { return row.id == 0; }),
+              "id 0, no command, has no name");
+
+constexpr auto command_pieces = [] {
+    std::array<CommandPiece, no_command_slot + 1> pieces{};
+    append(pieces[unknown_command_slot], unknown_name);
+    pad(pieces[unknown_command_slot], 0, line::command_field);
+    append(pieces[unknown_command_slot], line::before_id);
+    for (std::size_t slot = 1; slot < no_command_slot; ++slot) {
         CommandPiece& piece = pieces[slot];
         const CommandNameRow& row = command_name_table[slot - 1];
         append_escaped(piece, row.name);
@@ -179,36 +193,50 @@ constexpr auto named_command_pieces = [] {
         append(piece, line::after_id);
         pad(piece, id_start, line::id_field);
     }
+    pad(pieces[no_command_slot], 0, line::command_field + line::id_field);
     return pieces;
 }();
 
-constexpr auto blank_command_piece = [] {
-    CommandPiece piece;
-    pad(piece, 0, line::command_field + line::id_field);
-    return piece;
+// An unknown id's digits and what follows them to the end of its field: the
+// closing parenthesis and spaces, stored as one block of the most it takes.
+constexpr std::size_t unknown_id_room = line::id_field - line::before_id.size();
+static_assert(fixed_format::int16_text_max + line::after_id.size() <= unknown_id_room,
+              "every unknown id fits its field");
+constexpr auto unknown_id_end = [] {
+    std::array<char, unknown_id_room> end{};
+    end.fill(' ');
+    end[0] = line::after_id[0];
+    return end;
 }();
+static_assert(line::after_id.size() == 1);
+// What an unknown id's digits and their block's end write from the field's
+// start; what lies past the field's end the line's next block covers.
+constexpr std::size_t unknown_id_writes = fixed_format::decimal_room(1) + unknown_id_room;
 
-// A record's command fields at `at`.
+// A record's command fields at `at`. The piece is chosen without a branch,
+// as a key map's commands (none, named, unknown) come in no order; only an
+// unknown id, which has its digits written, takes one.
 char* put_command(char* at, const BindingRecord& record) {
-    if (record.command_id == 0) {
-        return put_padded(at, blank_command_piece);
+    // Id 0 has no name, so its slot is 0: adding no_command_slot makes it
+    // that slot. Whether the id is 0 comes from the borrow of subtracting 1
+    // from its 16 bits, in arithmetic that the compiler keeps as such (from
+    // a comparison it would branch to a copy of the code for id 0).
+    const std::uint32_t id_bits = static_cast<std::uint16_t>(record.command_id);
+    const std::size_t none = (id_bits - 1u) >> 31;
+    const std::size_t piece = command_name_slot(record.command_id) + no_command_slot * none;
+    char* const end = put_padded(at, command_pieces[piece]);
+    if (piece != unknown_command_slot) {
+        return end;
     }
-    const std::size_t slot = command_name_slot(record.command_id);
-    if (slot != 0) {
-        return put_padded(at, named_command_pieces[slot]);
-    }
-    at = pad_to(fixed_format::put(at, unknown_name), unknown_name.size(), line::command_field);
-    char* const id_start = at;
-    at = fixed_format::put(at, line::before_id);
-    at = fixed_format::put_decimal(at, record.command_id);
-    at = fixed_format::put(at, line::after_id);
-    return pad_to(at, static_cast<std::size_t>(at - id_start), line::id_field);
+    std::memcpy(fixed_format::put_decimal(end, record.command_id), unknown_id_end.data(), unknown_id_end.size());
+    return end + unknown_id_room;
 }
 
 // The line's end from the marks on: the marks padded, the reason and the
 // element's end tag, for every set of marks and every reason. The marks
 // rest on the menu bit of a bound command, the three worded flag bits and
-// whether any other bit is set: 32 sets, numbered by marks_number().
+// whether any other bit is set: 32 sets, numbered by flag_marks_numbers and
+// the menu's bit.
 constexpr std::size_t marks_sets = 32;
 constexpr std::size_t reason_slots = unshown_reasons.size() + 1;  // by Unshown, `shown` left empty
 constexpr std::size_t end_piece_room = 32;
@@ -220,10 +248,17 @@ using EndPiece = PaddedText<end_piece_room>;
 
 static_assert(worded_flag_bits == 0x07, "the worded bits are the three low bits");
 
-constexpr std::size_t marks_number(bool menu, std::uint8_t flags) {
-    return (menu ? 16u : 0u) | ((flags & static_cast<std::uint8_t>(~worded_flag_bits)) != 0 ? 8u : 0u) |
-           (flags & worded_flag_bits);
-}
+// The set's number without the menu's bit, by flags byte: looked up, as a
+// key map's flags follow no pattern.
+constexpr auto flag_marks_numbers = [] {
+    std::array<std::uint8_t, 256> numbers{};
+    for (std::size_t flags = 0; flags < numbers.size(); ++flags) {
+        numbers[flags] = static_cast<std::uint8_t>(((flags & ~std::size_t{worded_flag_bits}) != 0 ? 8u : 0u) |
+                                                   (flags & worded_flag_bits));
+    }
+    return numbers;
+}();
+constexpr std::size_t menu_marks_bit = 16;
 
 // Made once a list, from the marks and the reasons' words.
 using EndPieces = std::array<std::array<EndPiece, reason_slots>, marks_sets>;
@@ -263,15 +298,18 @@ constexpr std::size_t room = start_room + counted_y_digits + before_code.size() 
                              xml_name_room(key_name_max_length) + key_field + before_shown_code.size() + code_digits +
                              after_shown_code.size() + command_piece_room + end_piece_room + first_room + end.size();
 static_assert(room <= TextBuffer::capacity);
+static_assert(command_pieces[unknown_command_slot].size + unknown_id_writes <= command_piece_room + end_piece_room &&
+                  unknown_id_writes - unknown_id_room <= end_piece_room,
+              "an unknown id's writes past its field lie inside the block of the line's end, which covers them");
 
 }  // namespace line
 
 char* put_line(char* at, const BindingRecord& record, Unshown why, std::size_t first, const LineStart& start,
-               const PaddedText<counted_y_digits>& y, const EndPieces& ends) {
+               const ListY& y, const EndPieces& ends) {
     using fixed_format::put;
     std::memcpy(at, start.chars.data(), start.chars.size());
     at += start.size;
-    at = put_padded(at, y);
+    at = y.put(at);
     at = put(at, line::before_code);
     char* const code = at;
     at = fixed_format::put_hex4(at, record.key_code);
@@ -288,8 +326,8 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, std::size_t f
     std::memcpy(at, code, line::code_digits);
     at = put(at + line::code_digits, line::after_shown_code);
     at = put_command(at, record);
-    const bool menu = record.command_id != 0 && record.on_menu != 0;
-    at = put_padded(at, ends[marks_number(menu, record.flags)][static_cast<std::size_t>(why)]);
+    const std::size_t menu = std::size_t{record.command_id != 0} & std::size_t{record.on_menu != 0};
+    at = put_padded(at, ends[flag_marks_numbers[record.flags] | menu * menu_marks_bit][static_cast<std::size_t>(why)]);
     if (why == Unshown::repeat) {
         at = put(at, line::before_first);
         at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(first + 1));
@@ -349,8 +387,11 @@ void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const Bindin
         starts[column] =
             line_start(canvas::margin + static_cast<int>(column) * (column_width + column_gap) + column_padding);
     }
-    std::size_t listed = 0;
-    DecimalCounter<counted_y_digits> y(static_cast<std::uint64_t>(first_baseline));
+    // Counted down to the next column's first line, not divided out: a
+    // division a line costs more than the rest of its arithmetic.
+    std::size_t column = 0;
+    std::size_t left_in_column = per_column;
+    ListY y(static_cast<std::uint64_t>(first_baseline));
     const EndPieces ends = make_end_pieces();
     auto place = plan.records.begin();
     for (const BindingRecord record : records) {
@@ -359,14 +400,15 @@ void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const Bindin
         if (why == Unshown::shown) {
             continue;
         }
-        const std::size_t column = listed / per_column;
-        if (listed != 0 && listed % per_column == 0) {
-            y = DecimalCounter<counted_y_digits>(static_cast<std::uint64_t>(first_baseline));
+        if (left_in_column == 0) {
+            ++column;
+            left_in_column = per_column;
+            y = ListY(static_cast<std::uint64_t>(first_baseline));
         }
         out.reserve(line::room);
-        out.advance_to(put_line(out.cursor(), record, why, at.first, starts[column], y.text(), ends));
+        out.advance_to(put_line(out.cursor(), record, why, at.first, starts[column], y, ends));
         y.add(line_pitch);
-        ++listed;
+        --left_in_column;
     }
     svg << "</g>\n";
 }

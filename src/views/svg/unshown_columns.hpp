@@ -25,8 +25,12 @@ constexpr std::size_t lines_per_column(std::size_t records) {
 // The list's height in px, for `records` records; 0 for none.
 std::int64_t unshown_columns_height(std::size_t records);
 
-// Writes the list from `top` (px) of the canvas; nothing where the plan
-// shows every record.
+// The least `top` the list is written from: it stands under the drawing's
+// title and keyboards, and its lines' y count on from 3 digits.
+inline constexpr std::int64_t unshown_columns_least_top = 100;
+
+// Writes the list from `top` (px, at least unshown_columns_least_top) of the
+// canvas; nothing where the plan shows every record.
 void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const BindingRecords& records, std::int64_t top);
 
 }  // namespace bindlist

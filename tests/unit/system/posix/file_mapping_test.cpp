@@ -85,7 +85,6 @@ TEST(FileMapping, PlatformMapsTheOpenFile) {
 // Cut short after it was mapped, as an editor that writes the file in place
 // would: the page past the new end cannot be read.
 TEST(FileMappingDeathTest, FileCutShortEndsTheRunWithItsStatus) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::vector<std::uint8_t> bytes = file_bytes();
     for (const int status : {1, 2}) {
         const std::string path = written_file(bytes);

@@ -58,6 +58,9 @@ public:
     bool file_is_stream() override { return scripted.file_is_stream(); }
     std::int64_t file_length() override { return scripted.file_length(); }
     std::int64_t read_file(std::uint8_t* into, std::size_t size) override { return scripted.read_file(into, size); }
+    const std::uint8_t* map_file(std::size_t length, int cut_short_status) override {
+        return scripted.map_file(length, cut_short_status);
+    }
     void close_file() override { scripted.close_file(); }
     std::uint8_t* allocate(std::size_t size) override { return scripted.allocate(size); }
     int write_out(std::string_view text) override {
@@ -160,6 +163,9 @@ public:
     bool file_is_stream() override { return scripted.file_is_stream(); }
     std::int64_t file_length() override { return scripted.file_length(); }
     std::int64_t read_file(std::uint8_t* into, std::size_t size) override { return scripted.read_file(into, size); }
+    const std::uint8_t* map_file(std::size_t length, int cut_short_status) override {
+        return scripted.map_file(length, cut_short_status);
+    }
     void close_file() override { scripted.close_file(); }
     std::uint8_t* allocate(std::size_t size) override { return scripted.allocate(size); }
     int write_out(std::string_view text) override {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "keymap/name_lookup.hpp"
 #include "keymap/tables/key_name_table.hpp"
+#include "views/keyboards/binding_marks.hpp"
 #include "support/keymap_bytes.hpp"
 #include "support/keymap_header.hpp"
 #include "support/occurrences.hpp"
@@ -187,6 +190,56 @@ TEST(SvgDrawing, ListLineFollowsEachFieldOfItsRecord) {
         "Unknown          (7005)                                  A      unnamed",
     };
     EXPECT_EQ(lines, expected);
+}
+
+// A list line as the plain way writes it, for a record on a code without a
+// name: each field padded with spaces, the marks as the keyboards give them.
+std::string plain_list_line(const Record& r, std::string_view why) {
+    auto padded = [](std::string text, std::size_t field) {
+        text.resize(std::max(text.size(), field), ' ');
+        return text;
+    };
+    char code[8];
+    std::snprintf(code, sizeof code, "%04X", r.code);
+    const auto id = static_cast<std::int16_t>(r.command);
+    BindingRecord record;
+    record.key_code = static_cast<std::uint16_t>(r.code);
+    record.command_id = id;
+    record.flags = static_cast<std::uint8_t>(r.flags);
+    record.on_menu = static_cast<std::uint8_t>(r.on_menu);
+    const std::string command =
+        id == 0 ? std::string(30, ' ')
+                : padded(std::string(command_name(id)), 21) + padded(" (" + std::to_string(id) + ")", 9);
+    return padded("Unknown", 16) + " (" + code + ")  " + command + "  " +
+           padded(std::string(marks_of(record).view()), 5) + "  " + std::string(why);
+}
+
+// Every line of a long list is the plain way's, for every flags byte with
+// the menu byte 0, 1 and 0x80, with no command, a named one and unknown ids
+// of every length and sign; the lines step down by 15 px, their y counted
+// past each hundred and past 9,999.
+TEST(SvgDrawing, ListLineOfEveryFlagsMenuAndCommand) {
+    std::vector<Record> records;
+    unsigned code = 0x7000;  // codes without a name, from here on
+    for (const unsigned command : {0u, 1300u, 0xFFFBu}) {
+        for (const unsigned on_menu : {0u, 1u, 0x80u}) {
+            for (unsigned flags = 0; flags < 256; ++flags) {
+                records.push_back({code++, command, flags, on_menu});
+            }
+        }
+    }
+    for (const unsigned command : {1u, 9u, 10u, 99u, 100u, 9999u, 10000u, 32767u, 0x8000u, 0xFFFFu, 0xFFF6u}) {
+        records.push_back({code++, command, 0x05, 1});
+    }
+    const std::vector<ListLine> lines = listed(drawing(records));
+    ASSERT_EQ(lines.size(), records.size());
+    const std::size_t per_column = (records.size() + 1) / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].text, plain_list_line(records[i], "unnamed")) << "record " << i;
+        EXPECT_EQ(lines[i].y, lines[0].y + static_cast<long>(i % per_column) * 15) << "record " << i;
+    }
+    EXPECT_LT(lines[0].y, 9999);
+    EXPECT_GT(lines[per_column - 1].y, 9999);
 }
 
 // The columns' backgrounds: each one's height, left to right.
