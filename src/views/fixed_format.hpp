@@ -133,22 +133,41 @@ inline constexpr auto decimal_pair_values = [] {
     return pairs;
 }();
 
-// The last `count` of the five zero-filled digits of a 16-bit `magnitude`.
-// The digits are put together in a register, the first in the low byte, the
-// unwanted leading zeros shifted out, and stored as five characters: the
-// digits, then NULs, which the text after the number overwrites. No branch
-// on the number's length, so the room for a number is five characters
-// whatever its length.
-[[gnu::always_inline]] inline char* put_last_digits(char* at, unsigned magnitude, std::size_t count) {
+// The last `count` of the five zero-filled digits of a 16-bit `magnitude`,
+// put together in a register: the first character in the low byte, NULs
+// after the last. The unwanted leading zeros are shifted out, so there is no
+// branch on the number's length.
+[[gnu::always_inline]] inline std::uint64_t digits_word(unsigned magnitude, std::size_t count) {
     const unsigned hundreds = magnitude / 100;
     const unsigned ten_thousands = hundreds / 100;
-    std::uint64_t digits = ('0' + std::uint64_t{ten_thousands}) |
-                           std::uint64_t{decimal_pair_values[hundreds - ten_thousands * 100]} << 8 |
-                           std::uint64_t{decimal_pair_values[magnitude - hundreds * 100]} << 24;
-    digits >>= 8 * (unsigned16_text_max - count);
-    for (std::size_t i = 0; i < unsigned16_text_max; ++i) {
-        at[i] = static_cast<char>(digits >> (8 * i));
+    const std::uint64_t digits = ('0' + std::uint64_t{ten_thousands}) |
+                                 std::uint64_t{decimal_pair_values[hundreds - ten_thousands * 100]} << 8 |
+                                 std::uint64_t{decimal_pair_values[magnitude - hundreds * 100]} << 24;
+    return digits >> (8 * (unsigned16_text_max - count));
+}
+
+// Stores the first `Count` characters of a word made as above, the first
+// character in the low byte. The eight of them go as one store where the
+// host keeps its low byte first: a text that is copied on as a block right
+// after it is made is then read back from one store, which the processor
+// forwards, where a load across several narrower stores waits for them.
+template <std::size_t Count>
+[[gnu::always_inline]] inline void store_chars(char* at, std::uint64_t chars) {
+    static_assert(Count <= sizeof chars);
+    if constexpr (Count == sizeof chars && std::endian::native == std::endian::little) {
+        std::memcpy(at, &chars, sizeof chars);
+    } else {
+        for (std::size_t i = 0; i < Count; ++i) {
+            at[i] = static_cast<char>(chars >> (8 * i));
+        }
     }
+}
+
+// The digits, then NULs, stored as five characters, which the text after
+// the number overwrites: the room for a number is five characters whatever
+// its length.
+[[gnu::always_inline]] inline char* put_last_digits(char* at, unsigned magnitude, std::size_t count) {
+    store_chars<unsigned16_text_max>(at, digits_word(magnitude, count));
     return at + count;
 }
 

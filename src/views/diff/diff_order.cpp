@@ -26,7 +26,7 @@ NamedKeys order_named_keys() {
     for (std::size_t layer = 0; layer < layer_count; ++layer) {
         for (std::size_t row = 0; row < key_name_table.size(); ++row) {
             const std::uint16_t code = key_name_table[row].code;
-            const std::optional<KeyPlacement> placement = placement_of(code);
+            const KeyPlacement* const placement = placement_of(code);
             if (key_name_slot(code) == row + 1 && placement && layer_index(placement->layer) == layer) {
                 named.keys[named.count++] = {code, static_cast<std::uint8_t>(layer)};
             }

@@ -28,12 +28,12 @@ constexpr auto placement_of_name_row = [] {
 
 }  // namespace
 
-std::optional<KeyPlacement> placement_of(std::uint16_t key_code) {
+const KeyPlacement* placement_of(std::uint16_t key_code) {
     const std::size_t slot = key_name_slot(key_code);
     if (slot == 0) {
-        return std::nullopt;
+        return nullptr;
     }
-    return placement_of_name_row[slot - 1];
+    return &placement_of_name_row[slot - 1];
 }
 
 }  // namespace bindlist

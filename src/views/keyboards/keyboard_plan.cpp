@@ -117,39 +117,45 @@ bool KeymapPlan::keyboard_drawn(KeyboardId keyboard) const {
 
 KeymapPlan plan_keymap(const BindingRecords& records) {
     KeymapPlan plan;
-    plan.records.reserve(records.size());
+    // Made at their full length and filled in place, a field at a time: a
+    // place put together first and copied in would be read back whole just
+    // after its fields were stored one by one, which stalls the processor
+    // on every record.
+    plan.records.resize(records.size());
     RepeatedCodes repeated;
     std::array<std::array<bool, modifier_state_count>, layer_count> shows{};
+    std::size_t number = 0;
     for (const BindingRecord record : records) {
-        RecordPlace place;
-        if (const auto first = repeated.offer(record.key_code, plan.records.size())) {
+        RecordPlace& place = plan.records[number];
+        if (const auto first = repeated.offer(record.key_code, number)) {
             place.why = Unshown::repeat;
             place.first = static_cast<std::uint16_t>(*first);
             const RecordPlace& held = plan.records[*first];
             if (held.why == Unshown::shown) {
                 PlaceRepeats& repeats = plan.repeats_at_place[place_number(held.layer, held.key, held.state)];
                 if (repeats.count++ == 0) {
-                    repeats.first = static_cast<std::uint16_t>(plan.records.size());
+                    repeats.first = static_cast<std::uint16_t>(number);
                 }
             }
         } else {
-            const auto placement = placement_of(record.key_code);
+            const KeyPlacement* const placement = placement_of(record.key_code);
             if (!placement) {
                 place.why = Unshown::unnamed_code;
             } else if (record.command_id == 0) {
                 place.why = Unshown::no_command;
             } else {
-                place = {Unshown::shown, placement->layer, placement->key, placement->state};
-                const std::size_t number = place_number(place.layer, place.key, place.state);
-                plan.at_place[number] = record;
-                plan.place_used[number] = true;
+                place.why = Unshown::shown;
+                place.layer = placement->layer;
+                place.key = placement->key;
+                place.state = placement->state;
+                const std::size_t at = place_number(place.layer, place.key, place.state);
+                plan.at_place[at] = record;
+                plan.place_used[at] = true;
                 shows[layer_index(place.layer)][state_index(place.state)] = true;
             }
         }
-        if (place.why != Unshown::shown) {
-            ++plan.unshown_count;
-        }
-        plan.records.push_back(place);
+        plan.unshown_count += place.why != Unshown::shown ? 1 : 0;
+        ++number;
     }
     for (const LayerInfo& info : layers) {
         LayerPlan layer{info.layer, {}, 0};

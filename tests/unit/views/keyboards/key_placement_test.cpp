@@ -174,7 +174,7 @@ TEST(KeyPlacement, CodesAndTheirPlaces) {
 TEST(KeyPlacement, OnlyNamedCodesArePlaced) {
     for (unsigned code = 0; code <= 0xFFFF; ++code) {
         const auto value = static_cast<std::uint16_t>(code);
-        ASSERT_EQ(placement_of(value).has_value(), key_name(value) != unknown_name) << std::hex << code;
+        ASSERT_EQ(placement_of(value) != nullptr, key_name(value) != unknown_name) << std::hex << code;
     }
 }
 
