@@ -101,11 +101,13 @@ void write_binding_table(MarkupWriter& html, const BindingRecords& records, cons
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Flags</th>"
             "<th>Flag words</th><th>Command</th><th>Id</th><th>Menu</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
+    RecordNumberCounter number(0);
     std::size_t at = 0;
     for (const BindingRecord record : records) {
-        const NumberText number = number_text(at + 1);
+        number.add(1);
         out.reserve(row::room);
-        out.advance_to(put_row(out.cursor(), record, plan.records[at++], number, id_text(index, record.command_id)));
+        out.advance_to(
+            put_row(out.cursor(), record, plan.records[at++], number.text(), id_text(index, record.command_id)));
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
 }

@@ -95,7 +95,10 @@ char* put_record_link(char* at, const NumberText& number) {
 }
 
 char* put_record_link(char* at, std::size_t number) {
-    return put_record_link(at, number_text(number));
+    NumberText text;
+    text.size = static_cast<std::size_t>(
+        fixed_format::put_unsigned(text.chars.data(), static_cast<std::uint16_t>(number)) - text.chars.data());
+    return put_record_link(at, text);
 }
 
 }  // namespace bindlist

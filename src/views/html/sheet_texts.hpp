@@ -8,6 +8,7 @@
 
 #include "keymap/keymap_file.hpp"
 #include "keymap/name_lookup.hpp"
+#include "views/decimal_counter.hpp"
 #include "views/fixed_format.hpp"
 #include "views/keyboards/keyboard_plan.hpp"
 #include "views/padded_text.hpp"
@@ -38,15 +39,8 @@ inline constexpr std::size_t record_link_room = record_link::start.size() + Numb
 char* put_record_link(char* at, const NumberText& number);
 char* put_record_link(char* at, std::size_t number);
 
-// A record's number, made in a register and stored as one block, so that
-// copying it on right away reads what one store wrote.
-inline NumberText number_text(std::size_t number) {
-    const auto value = static_cast<std::uint16_t>(number);
-    NumberText text;
-    text.size = fixed_format::digit_count(value);
-    fixed_format::store_chars<NumberText::room>(text.chars.data(), fixed_format::digits_word(value, text.size));
-    return text;
-}
+// The records' numbers in file order, counted up from 0 in decimal digits.
+using RecordNumberCounter = DecimalCounter<NumberText::room>;
 
 // The cells that both tables of records open their rows with: the row's id
 // ends and the record's number cell opens, then the key's name, then a cell
