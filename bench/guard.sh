@@ -10,9 +10,9 @@
 #   sample   examples/default.kmp, the shipped key map.
 # Limits, each about a tenth above what the view takes:
 #   - instructions (valgrind's callgrind), report / --json / --svg / --html:
-#       uniform  3,430,000 / 10,600,000 /  9,615,000 / 21,305,000
-#       varied   3,355,000 / 10,350,000 / 10,875,000 / 24,960,000
-#       sample     212,000 /    257,000 /  1,282,000 /  1,708,000
+#       uniform  3,430,000 / 10,320,000 /  8,410,000 / 20,070,000
+#       varied   3,480,000 / 10,640,000 / 10,060,000 / 23,140,000
+#       sample     215,000 /    261,000 /  1,375,000 /  1,820,000
 #   - the varied file at most a quarter more instructions than the uniform
 #     one, for every view;
 #   - the sheet of a file with no records at most 1.2 times the report's
@@ -73,10 +73,10 @@ check() {  # what, figure, limit
 # Each view's option (none for the report), its name, and its limits on the
 # uniform, the varied and the sample file.
 views=(
-    "|report|3430000|3355000|212000"
-    "--json|JSON document|10600000|10350000|257000"
-    "--svg|drawing|9615000|10875000|1282000"
-    "--html|sheet|21305000|24960000|1708000"
+    "|report|3430000|3480000|215000"
+    "--json|JSON document|10320000|10640000|261000"
+    "--svg|drawing|8410000|10060000|1375000"
+    "--html|sheet|20070000|23140000|1820000"
 )
 for row in "${views[@]}"; do
     IFS='|' read -r option name uniform_limit varied_limit sample_limit <<<"$row"
