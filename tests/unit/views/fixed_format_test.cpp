@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <limits>
 #include <cstdint>
 #include <string>
 
@@ -52,24 +53,19 @@ Written written_by(std::size_t room, Convert convert) {
 
 // Every value of every conversion, since each is written without a branch on
 // its length: a wrong shift or table row shows at one length only.
-TEST(FixedFormat, EveryUnsigned16BitValue) {
-    for (unsigned value = 0; value <= 0xFFFF; ++value) {
-        const Written written = written_by(fixed_format::unsigned16_text_max, [value](char* at) {
-            return fixed_format::put_unsigned(at, static_cast<std::uint16_t>(value));
-        });
+template <typename Unsigned>
+void expect_every_value_in(std::size_t room) {
+    for (unsigned value = 0; value <= std::numeric_limits<Unsigned>::max(); ++value) {
+        const Written written = written_by(
+            room, [value](char* at) { return fixed_format::put_unsigned(at, static_cast<Unsigned>(value)); });
         ASSERT_EQ(written.text, std::to_string(value));
         ASSERT_TRUE(written.inside_room) << value;
     }
 }
 
-TEST(FixedFormat, EveryByteValue) {
-    for (unsigned value = 0; value <= 0xFF; ++value) {
-        const Written written = written_by(fixed_format::unsigned8_text_max, [value](char* at) {
-            return fixed_format::put_unsigned(at, static_cast<std::uint8_t>(value));
-        });
-        ASSERT_EQ(written.text, std::to_string(value));
-        ASSERT_TRUE(written.inside_room) << value;
-    }
+TEST(FixedFormat, EveryUnsignedValue) {
+    expect_every_value_in<std::uint16_t>(fixed_format::unsigned16_text_max);
+    expect_every_value_in<std::uint8_t>(fixed_format::unsigned8_text_max);
 }
 
 // "%d", "%02d" and "%03d" of every 16-bit value, each in the room that
