@@ -198,11 +198,15 @@ CommandIndex index_commands(const BindingRecords& records) {
     }
     next[index.ids.size()] = start;
     count[id_slot(0)] = static_cast<std::uint16_t>(index.ids.size());
-    // From here on `count` is `place`.
+    // From here on `count` is `place`. The records are read a second time,
+    // from a file that the system may map: where another program rewrote it
+    // in between, a group may get more records than were counted, and the
+    // index is then wrong, but every entry still lands inside the table.
     index.entries.resize(records.size());
+    const std::size_t last_entry = records.size() - 1;
     std::uint32_t number = 0;
     for (const BindingRecord record : records) {
-        index.entries[next[index.place[id_slot(record.command_id)]]++] =
+        index.entries[std::min<std::size_t>(next[index.place[id_slot(record.command_id)]]++, last_entry)] =
             record.key_code | number << 16 | (record.on_menu != 0 ? on_menu_bit : 0);
         ++number;
     }
