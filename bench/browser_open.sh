@@ -15,14 +15,8 @@ set -euo pipefail
 bindlist=$1 writer=$2 pairs=${3:-7}
 here=$(cd "$(dirname "$0")" && pwd)
 
-need=()
-for tool in chromium:chromium hyperfine:hyperfine python3:python3; do
-    command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
-done
-if [ ${#need[@]} -gt 0 ]; then
-    echo "browser_open.sh needs: ${need[*]} (apt-get install ${need[*]})" >&2
-    exit 2
-fi
+. "$here/bench_build.sh"
+bench_need browser_open.sh chromium:chromium hyperfine:hyperfine python3:python3
 
 run=$(mktemp -d "${TMPDIR:-/tmp}/bindlist-browser.XXXXXX")
 trap 'rm -rf "$run"' EXIT

@@ -28,14 +28,8 @@ set -euo pipefail
 bindlist=$1 writer=$2 work=$3
 here=$(dirname "$0")
 
-need=()
-for tool in valgrind:valgrind strace:strace python3:python3; do
-    command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
-done
-if [ ${#need[@]} -gt 0 ]; then
-    echo "guard.sh needs: ${need[*]} (apt-get install ${need[*]})" >&2
-    exit 2
-fi
+. "$here/bench_build.sh"
+bench_need guard.sh valgrind:valgrind strace:strace python3:python3
 
 mkdir -p "$work"
 python3 "$here/varied_keymap.py" "$work/varied.txt"
