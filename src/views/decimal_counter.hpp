@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +34,7 @@ public:
     void add(unsigned step) {
         char* const last = text_.chars.data() + text_.size - 1;
         if (step <= 9 && *last <= static_cast<char>('9' - step)) {
-            *last = static_cast<char>(*last + static_cast<char>(step));
+            add_to_last_digit(step);
             return;
         }
         const unsigned last_sum = static_cast<unsigned>(*last - '0') + step;
@@ -52,6 +53,25 @@ public:
     std::string_view view() const { return text_.view(); }
 
 private:
+    // The last digit plus `step`, which it holds without a carry. A row
+    // copies the block whole just after, and a load that takes in a lone
+    // byte's store waits for it to reach the cache; so where the block fits
+    // a word it is read, added to and stored back whole, which the load
+    // then takes straight from the store.
+    void add_to_last_digit(unsigned step) {
+        if constexpr (Room <= sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text_.chars.data(), Room);
+            const std::size_t last = text_.size - 1;
+            const std::size_t byte = std::endian::native == std::endian::little ? last : sizeof word - 1 - last;
+            word += std::uint64_t{step} << (8 * byte);
+            std::memcpy(text_.chars.data(), &word, Room);
+        } else {
+            char& last = text_.chars[text_.size - 1];
+            last = static_cast<char>(last + static_cast<char>(step));
+        }
+    }
+
     void carry(unsigned step) {
         std::size_t at = text_.size;
         unsigned carried = step;

@@ -158,26 +158,23 @@ CommandIndex index_commands(const BindingRecords& records) {
     // The ids in the index's order: the named ones by name, then, where
     // "Unknown" stands among them, the ids without a name by number, which
     // the bits give in order.
-    std::vector<std::int16_t> unnamed(std::min(records.size(), id_count));
-    std::size_t unnamed_count = 0;
-    for (std::size_t word = 0; word < bound_bits.size(); ++word) {
-        for (std::uint64_t bits = bound_bits[word]; bits != 0; bits &= bits - 1) {
-            const std::size_t slot = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-            const auto id = static_cast<std::int16_t>(static_cast<int>(slot) - 32768);
-            unnamed[unnamed_count] = id;
-            unnamed_count += command_name_slot(id) == 0 ? std::size_t{1} : std::size_t{0};
-        }
-    }
-    unnamed.resize(unnamed_count);
-    index.ids.reserve(unnamed_count + command_name_table.size());
+    index.ids.reserve(std::min(records.size(), id_count));
     for (const std::size_t slot : slots_in_name_order()) {
-        if (slot == 0) {
-            index.ids.insert(index.ids.end(), unnamed.begin(), unnamed.end());
+        if (slot != 0) {
+            const std::int16_t id = command_name_table[slot - 1].id;
+            if (bound(id) && command_name_slot(id) == slot) {
+                index.ids.push_back(id);
+            }
             continue;
         }
-        const std::int16_t id = command_name_table[slot - 1].id;
-        if (bound(id) && command_name_slot(id) == slot) {
-            index.ids.push_back(id);
+        for (std::size_t word = 0; word < bound_bits.size(); ++word) {
+            for (std::uint64_t bits = bound_bits[word]; bits != 0; bits &= bits - 1) {
+                const std::size_t bit = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                const auto id = static_cast<std::int16_t>(static_cast<int>(bit) - 32768);
+                if (command_name_slot(id) == 0) {
+                    index.ids.push_back(id);
+                }
+            }
         }
     }
 
@@ -189,8 +186,8 @@ CommandIndex index_commands(const BindingRecords& records) {
     std::uint16_t start = 0;
     for (std::size_t place = 0; place < index.ids.size(); ++place) {
         const std::int16_t id = index.ids[place];
-        NumberText& text = index.id_texts[place];
-        text.size = static_cast<std::size_t>(fixed_format::put_decimal(text.chars.data(), id) - text.chars.data());
+        IdText& text = index.id_texts[place];
+        text.size = static_cast<std::uint8_t>(fixed_format::put_decimal(text.chars.data(), id) - text.chars.data());
         next[place] = start;
         start = static_cast<std::uint16_t>(start + count[id_slot(id)]);
         index.ends[place] = start;

@@ -27,7 +27,7 @@ struct CommandIndex {
     // Each id's text, "-32768" to "32767", by its place in `ids`, made once
     // for the rows of every record that binds it; then an empty text, for id
     // 0, the record that binds no command.
-    std::vector<NumberText> id_texts;
+    std::vector<IdText> id_texts;
     // By id + 32768: the id's place in `ids`, or for id 0 that of the empty
     // text; of no meaning for an id that no record holds. Empty where the
     // file holds no record, and so are the rest.
@@ -37,7 +37,7 @@ struct CommandIndex {
 };
 
 // The text of a record's command id in the sheet's rows: empty for id 0.
-inline const NumberText& id_text(const CommandIndex& index, std::int16_t command_id) {
+inline const IdText& id_text(const CommandIndex& index, std::int16_t command_id) {
     return index.id_texts[index.place[static_cast<std::size_t>(static_cast<int>(command_id) + 32768)]];
 }
 

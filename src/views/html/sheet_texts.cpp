@@ -1,6 +1,7 @@
 #include "views/html/sheet_texts.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "keymap/name_lookup.hpp"
@@ -95,10 +96,17 @@ char* put_record_link(char* at, const NumberText& number) {
 }
 
 char* put_record_link(char* at, std::size_t number) {
-    NumberText text;
-    text.size = static_cast<std::size_t>(
-        fixed_format::put_unsigned(text.chars.data(), static_cast<std::uint16_t>(number)) - text.chars.data());
-    return put_record_link(at, text);
+    // The digits are made once in a register and stored twice as a whole
+    // word, NULs after them: a text stored a byte at a time and copied on
+    // as a block just after would wait for its bytes to reach the cache.
+    const auto value = static_cast<std::uint16_t>(number);
+    const std::size_t count = fixed_format::digit_count(value);
+    const std::uint64_t digits = fixed_format::digits_word(value, count);
+    at = fixed_format::put(at, record_link::start);
+    fixed_format::store_chars<NumberText::room>(at, digits);
+    at = fixed_format::put(at + count, record_link::text);
+    fixed_format::store_chars<NumberText::room>(at, digits);
+    return fixed_format::put(at + count, record_link::end);
 }
 
 }  // namespace bindlist

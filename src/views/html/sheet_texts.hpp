@@ -24,6 +24,23 @@ const NameText& command_name_text(std::int16_t command_id);
 // A record's number, "1" to "32767", or a command id, "-32768" to "32767".
 using NumberText = PaddedText<8>;
 
+// A command id's text, "-32768" to "32767", with its length in one word of
+// 8 bytes, copied whole, the length's byte too, which whatever is written
+// next covers: the sheet keeps one for each id that a file binds, and a
+// large file binds thousands.
+struct IdText {
+    static constexpr std::size_t room = 8;
+    std::array<char, room - 1> chars{};
+    std::uint8_t size = 0;
+};
+static_assert(sizeof(IdText) == IdText::room, "an id's text and its length in one word");
+static_assert(fixed_format::decimal_room(1) <= IdText::room - 1, "every id's text fits before its length");
+
+inline char* put_padded(char* at, const IdText& text) {
+    std::memcpy(at, &text, IdText::room);
+    return at + text.size;
+}
+
 // A link to record `number`'s row of the table of every binding, the number
 // counted from 1 as its text: "<a href="#b5">5</a>", the number's text
 // copied as a block twice. At most `record_link_room` bytes.
@@ -82,7 +99,7 @@ using MenuText = PaddedText<8>;
 inline constexpr std::array<MenuText, 2> menu_words = {padded<8>(""), padded<8>("on menu")};
 
 inline constexpr std::size_t room =
-    OpeningText::room + NameText::room + id.size() + NumberText::room + menu.size() + MenuText::room;
+    OpeningText::room + NameText::room + id.size() + IdText::room + menu.size() + MenuText::room;
 
 }  // namespace command_cells
 
@@ -91,7 +108,7 @@ inline constexpr std::size_t room =
 const NameText& command_cell_name_text(std::int16_t command_id, std::size_t bound);
 
 // `id` is the id's text, empty for no command.
-inline char* put_command_cells(char* at, const BindingRecord& record, const NumberText& id) {
+inline char* put_command_cells(char* at, const BindingRecord& record, const IdText& id) {
     using fixed_format::put;
     const std::size_t bound = record.command_id != 0 ? 1 : 0;
     const std::size_t on_menu = bound & (record.on_menu != 0 ? 1 : 0);

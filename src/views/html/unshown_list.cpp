@@ -56,7 +56,7 @@ static_assert(room <= TextBuffer::capacity);
 }  // namespace row
 
 char* put_row(char* at, const BindingRecord& record, const NumberText& number, const RecordPlace& place,
-              const NumberText& id) {
+              const IdText& id) {
     at = put(at, row::start);
     at = put_padded(at, number);
     at = put(at, record_cells::number);
