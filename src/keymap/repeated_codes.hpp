@@ -3,8 +3,9 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
+
+#include "keymap/value_table.hpp"
 
 // Which records repeat a key code that an earlier record holds. The editor
 // keeps one binding for a key code, the first, so a later record of the same
@@ -16,6 +17,10 @@ namespace bindlist {
 // from 0. A file has at most 32,767 records, so a number fits 16 bits.
 class RepeatedCodes {
 public:
+    // Keeps the numbers of first records in `first_of_code`, which must
+    // outlive it; it writes each entry before it reads it.
+    explicit RepeatedCodes(ValueTable& first_of_code) : first_of_code_(first_of_code) {}
+
     std::optional<std::size_t> offer(std::uint16_t key_code, std::size_t number) {
         if (seen_.test(key_code)) {
             return first_of_code_[key_code];
@@ -27,11 +32,9 @@ public:
 
 private:
     // The codes met so far, and by key code the number of its first record,
-    // which only a code met has: the table is left as it comes, so that a
-    // small file pays for the few entries it writes, not for the whole
-    // table's 128 KiB.
-    std::bitset<65536> seen_;
-    std::unique_ptr<std::uint16_t[]> first_of_code_{new std::uint16_t[65536]};
+    // which only a code met has.
+    std::bitset<ValueTable::size> seen_;
+    ValueTable& first_of_code_;
 };
 
 }  // namespace bindlist

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <string_view>
+#include <utility>
 
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/command_name_table.hpp"
@@ -13,7 +14,7 @@
 namespace bindlist {
 namespace {
 
-constexpr std::size_t id_count = 65536;
+constexpr std::size_t id_count = ValueTable::size;
 static_assert(32767 * 2 < 65536, "a group's end, up to the most records there are, fits 16 bits");
 
 constexpr std::size_t id_slot(std::int16_t id) {
@@ -134,8 +135,8 @@ static_assert(room <= TextBuffer::capacity);
 
 }  // namespace
 
-CommandIndex index_commands(const BindingRecords& records) {
-    CommandIndex index;
+CommandIndex index_commands(const BindingRecords& records, ValueTable table) {
+    CommandIndex index{.ids = {}, .ends = {}, .entries = {}, .id_texts = {}, .place = std::move(table), .on_menu_bits = {}};
     if (records.size() == 0) {
         return index;
     }
@@ -143,8 +144,8 @@ CommandIndex index_commands(const BindingRecords& records) {
     // record on the menu binds. Every record is counted, id 0's too, so that
     // no record takes a branch on its command: a key map's commands come in
     // no order.
-    std::vector<std::uint16_t>& count = index.place;
-    count.assign(id_count, 0);
+    ValueTable& count = index.place;
+    std::fill_n(count.entries.get(), id_count, std::uint16_t{0});
     std::vector<std::uint64_t> bound_bits(id_count / 64);
     index.on_menu_bits.assign(id_count / 64, 0);
     for (const BindingRecord record : records) {

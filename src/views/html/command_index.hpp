@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "keymap/keymap_file.hpp"
+#include "keymap/value_table.hpp"
 #include "views/html/sheet_texts.hpp"
 #include "views/keyboards/keyboard_plan.hpp"
 #include "views/markup_writer.hpp"
@@ -29,9 +30,9 @@ struct CommandIndex {
     // 0, the record that binds no command.
     std::vector<IdText> id_texts;
     // By id + 32768: the id's place in `ids`, or for id 0 that of the empty
-    // text; of no meaning for an id that no record holds. Empty where the
-    // file holds no record, and so are the rest.
-    std::vector<std::uint16_t> place;
+    // text; of no meaning for an id that no record holds, and for any id
+    // where the file holds no record.
+    ValueTable place;
     // By id + 32768, a bit each: whether a record on the menu binds the id.
     std::vector<std::uint64_t> on_menu_bits;
 };
@@ -41,7 +42,8 @@ inline const IdText& id_text(const CommandIndex& index, std::int16_t command_id)
     return index.id_texts[index.place[static_cast<std::size_t>(static_cast<int>(command_id) + 32768)]];
 }
 
-CommandIndex index_commands(const BindingRecords& records);
+// Takes `table` on as the index's `place`.
+CommandIndex index_commands(const BindingRecords& records, ValueTable table);
 
 // The index: one entry a command, "Copy (1300), on menu: Ctrl-C, Ctrl-Ins",
 // each key linking to the keyboard that shows it, or to its line among the

@@ -1,5 +1,8 @@
 #include "views/html/html_sheet.hpp"
 
+#include <utility>
+
+#include "keymap/value_table.hpp"
 #include "views/html/binding_table.hpp"
 #include "views/html/command_index.hpp"
 #include "views/html/keyboard_section.hpp"
@@ -14,8 +17,10 @@ void print_html(TextSink& out, std::string_view path, const KeymapHeader& header
     // All that the sheet allocates is made before any of its text, so that
     // its chunks go out as they fill and running out of memory still leaves
     // nothing written.
-    const KeymapPlan plan = plan_keymap(records);
-    const CommandIndex index = index_commands(records);
+    // The plan's table by key code becomes the index's by command id.
+    ValueTable table;
+    const KeymapPlan plan = plan_keymap(records, table);
+    const CommandIndex index = index_commands(records, std::move(table));
     TextBuffer buffer(out);
     MarkupWriter html(buffer);
     write_sheet_head(html, path, header);

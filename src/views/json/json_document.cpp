@@ -10,6 +10,7 @@
 #include "keymap/name_lookup.hpp"
 #include "keymap/tables/command_name_table.hpp"
 #include "keymap/repeated_codes.hpp"
+#include "keymap/value_table.hpp"
 #include "keymap/tables/key_name_table.hpp"
 #include "keymap/tables/key_parts.hpp"
 #include "views/fixed_format.hpp"
@@ -234,7 +235,8 @@ void print_json(TextSink& out, std::string_view path, const KeymapHeader& header
     decimal_field(buffer, "},\n  \"key_count\": ", header.key_count);
     buffer.text(",\n  \"bindings\": [");
     std::string_view separator = "\n";
-    RepeatedCodes repeated;
+    ValueTable first_of_code;
+    RepeatedCodes repeated(first_of_code);
     std::size_t number = 0;
     for (const BindingRecord record : records) {
         buffer.reserve(binding_room_max);

@@ -116,13 +116,18 @@ bool KeymapPlan::keyboard_drawn(KeyboardId keyboard) const {
 }
 
 KeymapPlan plan_keymap(const BindingRecords& records) {
+    ValueTable scratch;
+    return plan_keymap(records, scratch);
+}
+
+KeymapPlan plan_keymap(const BindingRecords& records, ValueTable& scratch) {
     KeymapPlan plan;
     // Made at their full length and filled in place, a field at a time: a
     // place put together first and copied in would be read back whole just
     // after its fields were stored one by one, which stalls the processor
     // on every record.
     plan.records.resize(records.size());
-    RepeatedCodes repeated;
+    RepeatedCodes repeated(scratch);
     std::array<std::array<bool, modifier_state_count>, layer_count> shows{};
     std::size_t number = 0;
     for (const BindingRecord record : records) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "keymap/keymap_file.hpp"
+#include "keymap/value_table.hpp"
 #include "views/keyboards/key_placement.hpp"
 #include "views/keyboards/keyboard_layout.hpp"
 
@@ -87,6 +88,10 @@ struct KeymapPlan {
     bool keyboard_drawn(KeyboardId keyboard) const;
 };
 
+// `scratch` is written and read while the plan is made, and of no meaning
+// after; a view that needs such a table next takes it on.
+KeymapPlan plan_keymap(const BindingRecords& records, ValueTable& scratch);
+// The same with a table of its own.
 KeymapPlan plan_keymap(const BindingRecords& records);
 
 // A layer's stable anchor, for an element id or a link: "layer-keys",
