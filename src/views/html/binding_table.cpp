@@ -84,7 +84,7 @@ char* put_row(char* at, const BindingRecord& record, const RecordPlace& place, c
         // The keyboards go by the earlier record of the code, not this one.
         const bool on_menu = record.command_id != 0 && record.on_menu != 0;
         at = put(at, on_menu ? row::repeat_note : row::repeat_note.substr(4));
-        at = put_record_link(at, std::size_t{place.first} + 1);
+        at = put_record_link(at, std::size_t{place.at} + 1);
     }
     return put(at, row::end);
 }

@@ -94,7 +94,7 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
     const auto key_code = static_cast<std::uint16_t>(entry & 0xFFFF);
     at = put(at, key_link::start);
     if (place.why == Unshown::shown) {
-        at = put(at, keyboard_anchor({place.layer, place.state}));
+        at = put(at, keyboard_anchor({layer_of_place(place.at), state_of_place(place.at)}));
     } else {
         *at++ = key_link::unshown_row;
         at = fixed_format::put_unsigned(at, static_cast<std::uint16_t>(((entry >> 16) & 0x7FFF) + 1));
@@ -110,7 +110,7 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
     at = put(at, key_link::end);
     if (place.why == Unshown::repeat) {
         at = put(at, key_link::before_first);
-        at = put_record_link(at, std::size_t{place.first} + 1);
+        at = put_record_link(at, std::size_t{place.at} + 1);
         *at++ = key_link::after_first;
     }
     return at;

@@ -70,7 +70,7 @@ char* put_row(char* at, const BindingRecord& record, const NumberText& number, c
     at = put_padded(at, reason_text(place.why));
     if (place.why == Unshown::repeat) {
         at = put(at, row::before_first);
-        at = put_record_link(at, std::size_t{place.first} + 1);
+        at = put_record_link(at, std::size_t{place.at} + 1);
     }
     return put(at, row::end);
 }

@@ -217,6 +217,22 @@ constexpr std::size_t place_number(Layer layer, Key key, ModifierState state) {
     return (layer_index(layer) * key_count + key_index(key)) * modifier_state_count + static_cast<std::size_t>(state);
 }
 inline constexpr std::size_t place_count = layer_count * key_count * modifier_state_count;
+// And back: the layer, the key and the modifier state of a place number.
+constexpr Layer layer_of_place(std::size_t place) {
+    return static_cast<Layer>(place / modifier_state_count / key_count);
+}
+constexpr Key key_of_place(std::size_t place) {
+    return static_cast<Key>(place / modifier_state_count % key_count);
+}
+constexpr ModifierState state_of_place(std::size_t place) {
+    return static_cast<ModifierState>(place % modifier_state_count);
+}
+static_assert(layer_of_place(place_number(Layer::ctrl_x, Key::keypad_decimal, ModifierState::ctrl)) == Layer::ctrl_x &&
+                  key_of_place(place_number(Layer::esc, Key::keypad_decimal, ModifierState::shift)) ==
+                      Key::keypad_decimal &&
+                  state_of_place(place_number(Layer::keys, Key::esc, ModifierState::shift_ctrl)) ==
+                      ModifierState::shift_ctrl,
+              "a place number gives back its layer, key and state");
 
 // The key code that each place stands for, by place number; 0, which no
 // key name carries, where none does.

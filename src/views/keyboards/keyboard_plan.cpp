@@ -134,10 +134,10 @@ KeymapPlan plan_keymap(const BindingRecords& records, ValueTable& scratch) {
         RecordPlace& place = plan.records[number];
         if (const auto first = repeated.offer(record.key_code, number)) {
             place.why = Unshown::repeat;
-            place.first = static_cast<std::uint16_t>(*first);
+            place.at = static_cast<std::uint16_t>(*first);
             const RecordPlace& held = plan.records[*first];
             if (held.why == Unshown::shown) {
-                PlaceRepeats& repeats = plan.repeats_at_place[place_number(held.layer, held.key, held.state)];
+                PlaceRepeats& repeats = plan.repeats_at_place[held.at];
                 if (repeats.count++ == 0) {
                     repeats.first = static_cast<std::uint16_t>(number);
                 }
@@ -149,14 +149,12 @@ KeymapPlan plan_keymap(const BindingRecords& records, ValueTable& scratch) {
             } else if (record.command_id == 0) {
                 place.why = Unshown::no_command;
             } else {
+                const std::size_t at = place_number(placement->layer, placement->key, placement->state);
                 place.why = Unshown::shown;
-                place.layer = placement->layer;
-                place.key = placement->key;
-                place.state = placement->state;
-                const std::size_t at = place_number(place.layer, place.key, place.state);
+                place.at = static_cast<std::uint16_t>(at);
                 plan.at_place[at] = record;
                 plan.place_used[at] = true;
-                shows[layer_index(place.layer)][state_index(place.state)] = true;
+                shows[layer_index(placement->layer)][state_index(placement->state)] = true;
             }
         }
         plan.unshown_count += place.why != Unshown::shown ? 1 : 0;

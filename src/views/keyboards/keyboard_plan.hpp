@@ -38,18 +38,18 @@ enum class Unshown : std::uint8_t {
     repeat,        // a later record of a key code that an earlier one holds
 };
 
-// Where one record goes: on `key` of the keyboard {layer, state}, or, where
-// `why` is not `shown`, into the list of records that no keyboard shows
-// (layer, key and state are then of no meaning).
+// Where one record goes: onto a key of a keyboard, or, where `why` is not
+// `shown`, into the list of records that no keyboard shows. In 4 bytes, as
+// a large file has 32,767 of them.
 struct RecordPlace {
     Unshown why = Unshown::shown;
-    Layer layer = Layer::keys;
-    Key key = Key::esc;
-    ModifierState state = ModifierState::plain;
-    // For a repeat, the number of the earlier record that holds its key code
-    // first, counted from 0.
-    std::uint16_t first = 0;
+    // For a shown record, its key of its keyboard as a place number
+    // (place_number(), layer_of_place() and the rest); for a repeat, the
+    // number of the earlier record that holds its key code first, counted
+    // from 0; else 0.
+    std::uint16_t at = 0;
 };
+static_assert(place_count <= 65536, "every place number fits a record's place");
 
 // The later records that repeat the key code of a shown binding: how many,
 // and the number of the first of them, counted from 0.

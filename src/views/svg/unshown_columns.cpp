@@ -395,8 +395,8 @@ void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const Bindin
     const EndPieces ends = make_end_pieces();
     auto place = plan.records.begin();
     for (const BindingRecord record : records) {
-        const RecordPlace& at = *place++;
-        const Unshown why = at.why;
+        const RecordPlace& where = *place++;
+        const Unshown why = where.why;
         if (why == Unshown::shown) {
             continue;
         }
@@ -406,7 +406,7 @@ void write_unshown_columns(TextBuffer& out, const KeymapPlan& plan, const Bindin
             y = ListY(static_cast<std::uint64_t>(first_baseline));
         }
         out.reserve(line::room);
-        out.advance_to(put_line(out.cursor(), record, why, at.first, starts[column], y, ends));
+        out.advance_to(put_line(out.cursor(), record, why, where.at, starts[column], y, ends));
         y.add(line_pitch);
         --left_in_column;
     }

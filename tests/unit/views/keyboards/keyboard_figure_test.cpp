@@ -75,9 +75,9 @@ TEST(KeymapPlan, PlacesEachRecordOrSaysWhyNot) {
     for (std::size_t i = 0; i < plan.records.size(); ++i) {
         EXPECT_EQ(plan.records[i].why, expected[i].why) << i;
         if (expected[i].why == Unshown::shown) {
-            EXPECT_EQ(plan.records[i].layer, expected[i].layer) << i;
-            EXPECT_EQ(plan.records[i].key, expected[i].key) << i;
-            EXPECT_EQ(plan.records[i].state, expected[i].state) << i;
+            EXPECT_EQ(layer_of_place(plan.records[i].at), expected[i].layer) << i;
+            EXPECT_EQ(key_of_place(plan.records[i].at), expected[i].key) << i;
+            EXPECT_EQ(state_of_place(plan.records[i].at), expected[i].state) << i;
         }
     }
     ASSERT_EQ(plan.layers.size(), 3u);
