@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bitset>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,22 +19,25 @@ class RepeatedCodes {
 public:
     // Keeps the numbers of first records in `first_of_code`, which must
     // outlive it; it writes each entry before it reads it.
-    explicit RepeatedCodes(ValueTable& first_of_code) : first_of_code_(first_of_code) {}
+    explicit RepeatedCodes(ValueTable& first_of_code) : first_of_code_(first_of_code.entries.get()) {}
 
     std::optional<std::size_t> offer(std::uint16_t key_code, std::size_t number) {
-        if (seen_.test(key_code)) {
+        std::uint64_t& word = seen_[key_code / 64];
+        if (((word >> (key_code % 64)) & 1) != 0) {
             return first_of_code_[key_code];
         }
-        seen_.set(key_code);
+        word |= std::uint64_t{1} << (key_code % 64);
         first_of_code_[key_code] = static_cast<std::uint16_t>(number);
         return std::nullopt;
     }
 
 private:
-    // The codes met so far, and by key code the number of its first record,
-    // which only a code met has.
-    std::bitset<ValueTable::size> seen_;
-    ValueTable& first_of_code_;
+    // The codes met so far, a bit each, and by key code the number of its
+    // first record, which only a code met has. The bits are plain words:
+    // every key code is in range, and std::bitset's test() and set() would
+    // check each.
+    std::array<std::uint64_t, ValueTable::size / 64> seen_{};
+    std::uint16_t* first_of_code_;
 };
 
 }  // namespace bindlist

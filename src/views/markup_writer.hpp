@@ -19,14 +19,19 @@ namespace bindlist {
 inline constexpr std::size_t number_room = 20;
 inline constexpr std::size_t tenths_room = number_room + 2;
 
-inline char* put_number(char* at, std::int64_t value) {
+[[gnu::always_inline]] inline char* put_number(char* at, std::int64_t value) {
     // Most are coordinates and sizes below 65536: in 16-bit digits, two at a
-    // time, where a 64-bit conversion costs more than the text.
+    // time, where a 64-bit conversion costs more than the text, and stored
+    // as one word, NULs after them, which the room holds.
     if (value >= 0 && value <= 0xFFFF) {
-        return fixed_format::put_unsigned(at, static_cast<std::uint16_t>(value));
+        const auto magnitude = static_cast<unsigned>(value);
+        const std::size_t count = fixed_format::digit_count(magnitude);
+        fixed_format::store_chars<sizeof(std::uint64_t)>(at, fixed_format::digits_word(magnitude, count));
+        return at + count;
     }
     return std::to_chars(at, at + number_room, value).ptr;
 }
+static_assert(number_room >= sizeof(std::uint64_t), "a number's room holds the word its digits are stored as");
 
 // A value in tenths, as "12.5", or "12" where it is whole.
 inline char* put_tenths(char* at, std::int64_t value) {
@@ -56,8 +61,9 @@ public:
         out_.text(std::string_view(&c, 1));
         return *this;
     }
-    // A coordinate, a size or any other whole number.
-    MarkupWriter& number(std::int64_t value) {
+    // A coordinate, a size or any other whole number; in line, as a drawing
+    // writes thousands.
+    [[gnu::always_inline]] MarkupWriter& number(std::int64_t value) {
         out_.reserve(number_room);
         out_.advance_to(put_number(out_.cursor(), value));
         return *this;

@@ -40,15 +40,18 @@ enum class Unshown : std::uint8_t {
 
 // Where one record goes: onto a key of a keyboard, or, where `why` is not
 // `shown`, into the list of records that no keyboard shows. In 4 bytes, as
-// a large file has 32,767 of them.
+// a large file has 32,767 of them, and without default values of its own,
+// so that a table of them is made zero, `shown` at 0, in one fill rather
+// than one record at a time.
 struct RecordPlace {
-    Unshown why = Unshown::shown;
+    Unshown why;
     // For a shown record, its key of its keyboard as a place number
     // (place_number(), layer_of_place() and the rest); for a repeat, the
     // number of the earlier record that holds its key code first, counted
     // from 0; else 0.
-    std::uint16_t at = 0;
+    std::uint16_t at;
 };
+static_assert(static_cast<int>(Unshown::shown) == 0, "a place made zero is shown");
 static_assert(place_count <= 65536, "every place number fits a record's place");
 
 // The later records that repeat the key code of a shown binding: how many,

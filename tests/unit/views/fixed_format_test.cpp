@@ -1,4 +1,5 @@
 #include "views/fixed_format.hpp"
+#include "views/markup_writer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,25 @@ TEST(FixedFormat, EverySigned16BitValueAtEachWidth) {
             ASSERT_EQ(written.text, expected.data()) << "width " << width;
             ASSERT_TRUE(written.inside_room) << value << ", width " << width;
         }
+    }
+}
+
+// The markup's whole numbers: every 16-bit value, stored as a word of
+// digits and NULs, and past it the 64-bit conversion, both ends and either
+// side of 65536 included; each inside number_room.
+TEST(FixedFormat, EveryMarkupNumberInItsRoom) {
+    const auto expect_number = [](std::int64_t value) {
+        const Written written = written_by(number_room, [value](char* at) { return put_number(at, value); });
+        ASSERT_EQ(written.text, std::to_string(value));
+        ASSERT_TRUE(written.inside_room) << value;
+    };
+    for (std::int64_t value = 0; value <= 0xFFFF; ++value) {
+        expect_number(value);
+    }
+    for (const std::int64_t value : {std::int64_t{65536}, std::int64_t{99999}, std::int64_t{100000}, std::int64_t{-1},
+                                     std::int64_t{-65535}, std::numeric_limits<std::int64_t>::max(),
+                                     std::numeric_limits<std::int64_t>::min()}) {
+        expect_number(value);
     }
 }
 
