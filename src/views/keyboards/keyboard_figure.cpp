@@ -1,11 +1,14 @@
 #include "views/keyboards/keyboard_figure.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "keymap/name_lookup.hpp"
 #include "views/keyboards/binding_marks.hpp"
+#include "views/fixed_format.hpp"
 #include "views/keyboards/legend_fit.hpp"
 #include "views/markup_writer.hpp"
 
@@ -68,6 +71,43 @@ constexpr int legend_width(int key_width) {
 }
 
 }  // namespace cap
+
+// Markup of fixed pieces and the cap's fixed numbers, made at compile time,
+// so that each key copies it rather than converting the same numbers: a
+// large file's drawing has nearly a thousand keys.
+struct CapMarkup {
+    std::array<char, 48> chars{};
+    std::size_t size = 0;
+    constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
+constexpr CapMarkup cap_markup(std::initializer_list<std::string_view> pieces) {
+    CapMarkup made;
+    for (const std::string_view piece : pieces) {
+        for (const char c : piece) {
+            made.chars.at(made.size++) = c;
+        }
+    }
+    return made;
+}
+
+namespace cap_text {
+
+using fixed_format::int16_text;
+//   <rect x="INSET" y="INSET" width="   then the width,
+//   " height="                          then the height,
+//   " rx="CORNER"/>
+constexpr CapMarkup rect_start = cap_markup(
+    {"<rect x=\"", int16_text(cap::inset).view(), "\" y=\"", int16_text(cap::inset).view(), "\" width=\""});
+constexpr CapMarkup rect_end = cap_markup({"\" rx=\"", int16_text(cap::corner).view(), "\"/>"});
+//   <text class="cap" x="LABEL_X" y="LABEL_BASELINE">   then the label
+constexpr CapMarkup label_start = cap_markup({"<text class=\"cap\" x=\"", int16_text(cap::label_x).view(), "\" y=\"",
+                                              int16_text(cap::label_baseline).view(), "\">"});
+//   <text class="mk" text-anchor="end" x="   then the x,
+//   " y="LABEL_BASELINE">                   then the marks
+constexpr CapMarkup marks_after_x = cap_markup({"\" y=\"", int16_text(cap::label_baseline).view(), "\">"});
+
+}  // namespace cap_text
 
 // The last line of a prefix key's words: the layer that it opens.
 constexpr std::array<std::string_view, layer_count> layer_words = {
@@ -326,18 +366,13 @@ void write_keyboard_figure(TextBuffer& out, const KeymapPlan& plan, KeyboardId k
 }
 
 void write_key_cap(MarkupWriter& svg, int width, int height) {
-    svg << "<rect x=\"";
-    svg.number(cap::inset) << "\" y=\"";
-    svg.number(cap::inset) << "\" width=\"";
+    svg << cap_text::rect_start.view();
     svg.number(width - 2 * cap::inset) << "\" height=\"";
-    svg.number(height - 2 * cap::inset) << "\" rx=\"";
-    svg.number(cap::corner) << "\"/>";
+    svg.number(height - 2 * cap::inset) << cap_text::rect_end.view();
 }
 
 void write_key_label(MarkupWriter& svg, std::string_view label) {
-    svg << "<text class=\"cap\" x=\"";
-    svg.number(cap::label_x) << "\" y=\"";
-    svg.number(cap::label_baseline) << "\">";
+    svg << cap_text::label_start.view();
     svg.name(label) << "</text>";
 }
 
@@ -346,8 +381,7 @@ void write_key_marks(MarkupWriter& svg, std::string_view marks, int width) {
         return;
     }
     svg << "<text class=\"mk\" text-anchor=\"end\" x=\"";
-    svg.number(width - cap::marks_right) << "\" y=\"";
-    svg.number(cap::label_baseline) << "\">" << marks << "</text>";
+    svg.number(width - cap::marks_right) << cap_text::marks_after_x.view() << marks << "</text>";
 }
 
 }  // namespace bindlist
