@@ -10,9 +10,9 @@
 #   sample   examples/default.kmp, the shipped key map.
 # Limits, each about a tenth above what the view takes:
 #   - instructions (valgrind's callgrind), report / --json / --svg / --html:
-#       uniform  3,430,000 / 10,320,000 /  8,410,000 / 20,070,000
-#       varied   3,480,000 / 10,640,000 / 10,060,000 / 23,140,000
-#       sample     215,000 /    261,000 /  1,375,000 /  1,820,000
+#       uniform  3,430,000 / 10,320,000 /  8,330,000 / 19,300,000
+#       varied   3,480,000 / 10,640,000 /  9,830,000 / 22,050,000
+#       sample     215,000 /    261,000 /  1,180,000 /  1,630,000
 #   - the varied file at most a quarter more instructions than the uniform
 #     one, for every view;
 #   - the sheet of a file with no records at most 1.2 times the report's
@@ -69,8 +69,8 @@ check() {  # what, figure, limit
 views=(
     "|report|3430000|3480000|215000"
     "--json|JSON document|10320000|10640000|261000"
-    "--svg|drawing|8410000|10060000|1375000"
-    "--html|sheet|20070000|23140000|1820000"
+    "--svg|drawing|8330000|9830000|1180000"
+    "--html|sheet|19300000|22050000|1630000"
 )
 for row in "${views[@]}"; do
     IFS='|' read -r option name uniform_limit varied_limit sample_limit <<<"$row"
