@@ -136,7 +136,8 @@ static_assert(room <= TextBuffer::capacity);
 }  // namespace
 
 CommandIndex index_commands(const BindingRecords& records, ValueTable table) {
-    CommandIndex index{.ids = {}, .ends = {}, .entries = {}, .id_texts = {}, .place = std::move(table), .on_menu_bits = {}};
+    CommandIndex index{
+        .ids = {}, .ends = {}, .entries = {}, .id_texts = {}, .place = std::move(table), .on_menu_bits = {}};
     if (records.size() == 0) {
         return index;
     }

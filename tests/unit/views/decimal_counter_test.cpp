@@ -43,8 +43,8 @@ void expect_counts_up(const CountCase c) {
 }
 
 TEST(DecimalCounter, CountsUpAsItsDecimalText) {
-    for (const CountCase c : {CountCase{0, 15}, CountCase{5, 15}, CountCase{85, 15}, CountCase{9985, 15}, CountCase{0, 1},
-                              CountCase{991, 9}, CountCase{90, 10}, CountCase{1, 99}, CountCase{9, 99},
+    for (const CountCase c : {CountCase{0, 15}, CountCase{5, 15}, CountCase{85, 15}, CountCase{9985, 15},
+                              CountCase{0, 1}, CountCase{991, 9}, CountCase{90, 10}, CountCase{1, 99}, CountCase{9, 99},
                               CountCase{99'998'000, 1}, CountCase{999'999'000, 37}}) {
         expect_counts_up<3>(c);
         expect_counts_up<8>(c);

@@ -97,9 +97,9 @@ TEST(FixedFormat, EveryMarkupNumberInItsRoom) {
     for (std::int64_t value = 0; value <= 0xFFFF; ++value) {
         expect_number(value);
     }
-    for (const std::int64_t value : {std::int64_t{65536}, std::int64_t{99999}, std::int64_t{100000}, std::int64_t{-1},
-                                     std::int64_t{-65535}, std::numeric_limits<std::int64_t>::max(),
-                                     std::numeric_limits<std::int64_t>::min()}) {
+    for (const std::int64_t value :
+         {std::int64_t{65536}, std::int64_t{99999}, std::int64_t{100000}, std::int64_t{-1}, std::int64_t{-65535},
+          std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
         expect_number(value);
     }
 }
