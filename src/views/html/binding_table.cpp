@@ -102,12 +102,13 @@ void write_binding_table(MarkupWriter& html, const BindingRecords& records, cons
             "<th>Flag words</th><th>Command</th><th>Id</th><th>Menu</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
     RecordNumberCounter number(0);
-    std::size_t at = 0;
+    // Kept at hand, as IdTexts says why.
+    const IdTexts ids = id_texts_of(index);
+    const RecordPlace* place = plan.records.data();
     for (const BindingRecord record : records) {
         number.add(1);
         out.reserve(row::room);
-        out.advance_to(
-            put_row(out.cursor(), record, plan.records[at++], number.text(), id_text(index, record.command_id)));
+        out.advance_to(put_row(out.cursor(), record, *place++, number.text(), ids.of(record.command_id)));
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";
 }

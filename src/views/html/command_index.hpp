@@ -37,9 +37,21 @@ struct CommandIndex {
     std::vector<std::uint64_t> on_menu_bits;
 };
 
-// The text of a record's command id in the sheet's rows: empty for id 0.
-inline const IdText& id_text(const CommandIndex& index, std::int16_t command_id) {
-    return index.id_texts[index.place[static_cast<std::size_t>(static_cast<int>(command_id) + 32768)]];
+// The texts of the records' command ids for the sheet's rows, empty for id
+// 0: the index's two tables through pointers of their own, which a loop of
+// rows keeps at hand. A row is stored as characters, and a character store
+// may change any object as far as the compiler knows, so tables reached
+// through the index itself would be looked up anew after every store.
+struct IdTexts {
+    const std::uint16_t* place;
+    const IdText* texts;
+
+    const IdText& of(std::int16_t command_id) const {
+        return texts[place[static_cast<std::size_t>(static_cast<int>(command_id) + 32768)]];
+    }
+};
+inline IdTexts id_texts_of(const CommandIndex& index) {
+    return {index.place.entries.get(), index.id_texts.data()};
 }
 
 // Takes `table` on as the index's `place`.

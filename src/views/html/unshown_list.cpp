@@ -94,15 +94,16 @@ void write_unshown_list(MarkupWriter& html, const BindingRecords& records, const
     html << "<div class=\"cols\">\n<table>\n<thead><tr><th>Record</th><th>Key</th><th>Code</th><th>Command</th>"
             "<th>Id</th><th>Menu</th><th>Why</th></tr></thead>\n<tbody>\n";
     TextBuffer& out = html.buffer();
-    RecordNumberCounter number_at_hand(0);
-    std::size_t number = 0;
+    RecordNumberCounter number(0);
+    // Kept at hand, as IdTexts says why.
+    const IdTexts ids = id_texts_of(index);
+    const RecordPlace* next_place = plan.records.data();
     for (const BindingRecord record : records) {
-        const RecordPlace& place = plan.records[number++];
-        number_at_hand.add(1);
+        const RecordPlace& place = *next_place++;
+        number.add(1);
         if (place.why != Unshown::shown) {
             out.reserve(row::room);
-            out.advance_to(
-                put_row(out.cursor(), record, number_at_hand.text(), place, id_text(index, record.command_id)));
+            out.advance_to(put_row(out.cursor(), record, number.text(), place, ids.of(record.command_id)));
         }
     }
     html << "</tbody>\n</table>\n</div>\n</section>\n";

@@ -129,15 +129,24 @@ KeymapPlan plan_keymap(const BindingRecords& records, ValueTable& scratch) {
     plan.records.resize(records.size());
     RepeatedCodes repeated(scratch);
     std::array<std::array<bool, modifier_state_count>, layer_count> shows{};
+    // The tables are reached through pointers of their own and the count
+    // kept here: a reason is stored as a byte, which the compiler takes for
+    // one that may change any object, the plan's vectors and count among
+    // them, and would read those back after every record.
+    RecordPlace* const places = plan.records.data();
+    PlaceRepeats* const repeats_at_place = plan.repeats_at_place.data();
+    BindingRecord* const at_place = plan.at_place.data();
+    std::size_t unshown_count = 0;
     std::size_t number = 0;
     for (const BindingRecord record : records) {
-        RecordPlace& place = plan.records[number];
+        RecordPlace& place = places[number];
+        Unshown why = Unshown::shown;
         if (const auto first = repeated.offer(record.key_code, number)) {
-            place.why = Unshown::repeat;
+            why = Unshown::repeat;
             place.at = static_cast<std::uint16_t>(*first);
-            const RecordPlace& held = plan.records[*first];
+            const RecordPlace& held = places[*first];
             if (held.why == Unshown::shown) {
-                PlaceRepeats& repeats = plan.repeats_at_place[held.at];
+                PlaceRepeats& repeats = repeats_at_place[held.at];
                 if (repeats.count++ == 0) {
                     repeats.first = static_cast<std::uint16_t>(number);
                 }
@@ -145,21 +154,22 @@ KeymapPlan plan_keymap(const BindingRecords& records, ValueTable& scratch) {
         } else {
             const KeyPlacement* const placement = placement_of(record.key_code);
             if (!placement) {
-                place.why = Unshown::unnamed_code;
+                why = Unshown::unnamed_code;
             } else if (record.command_id == 0) {
-                place.why = Unshown::no_command;
+                why = Unshown::no_command;
             } else {
                 const std::size_t at = place_number(placement->layer, placement->key, placement->state);
-                place.why = Unshown::shown;
                 place.at = static_cast<std::uint16_t>(at);
-                plan.at_place[at] = record;
+                at_place[at] = record;
                 plan.place_used[at] = true;
                 shows[layer_index(placement->layer)][state_index(placement->state)] = true;
             }
         }
-        plan.unshown_count += place.why != Unshown::shown ? 1 : 0;
+        place.why = why;
+        unshown_count += why != Unshown::shown ? 1 : 0;
         ++number;
     }
+    plan.unshown_count = unshown_count;
     for (const LayerInfo& info : layers) {
         LayerPlan layer{info.layer, {}, 0};
         for (std::size_t state = 0; state < info.state_count; ++state) {
