@@ -82,6 +82,21 @@ inline constexpr auto hex_pairs = [] {
     return put_hex2(put_hex2(at, static_cast<std::uint8_t>(value >> 8)), static_cast<std::uint8_t>(value & 0xFF));
 }
 
+// The same four digits put together in a register, for a view that writes
+// them more than once: each copy is then one store, where copying the
+// digits already written would read back two stores, which waits for them.
+using Hex4Chars = std::array<char, hex4_digits>;
+[[gnu::always_inline]] inline Hex4Chars hex4_chars(std::uint16_t value) {
+    Hex4Chars chars;
+    std::memcpy(chars.data(), hex_pairs[value >> 8].data(), 2);
+    std::memcpy(chars.data() + 2, hex_pairs[value & 0xFF].data(), 2);
+    return chars;
+}
+[[gnu::always_inline]] inline char* put_hex4(char* at, const Hex4Chars& chars) {
+    std::memcpy(at, chars.data(), chars.size());
+    return at + chars.size();
+}
+
 // The most characters that put_decimal() below writes: the widest number,
 // or the zeros that fill it to its width and the five characters that its
 // digits are stored as.

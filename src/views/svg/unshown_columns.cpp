@@ -28,9 +28,13 @@ constexpr int column_gap = 30;
 constexpr int column_width =
     (canvas::inner_width - static_cast<int>(list_columns - 1) * column_gap) / static_cast<int>(list_columns);
 constexpr int line_pitch = 15;
-// The digits of a line's y, which the list counts up: a y of the widest
-// 64-bit number.
-constexpr std::size_t counted_y_digits = 20;
+// The digits of a line's y, which the list counts up: ten, as the list
+// stands below every keyboard there is (a few thousand px each) and holds
+// at most 32,767 lines of 15 px, far below 10 to the power 10; a counter
+// that ran past its room would stop the run with its check. Ten keep the
+// hundreds' counter in one word, which it adds to as a whole (see
+// DecimalCounter), so that the line's copy of it reads one store.
+constexpr std::size_t counted_y_digits = 10;
 constexpr int column_padding = 8;  // from the column's edges to its lines
 constexpr int line_font = 11;
 
@@ -311,8 +315,8 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, std::size_t f
     at += start.size;
     at = y.put(at);
     at = put(at, line::before_code);
-    char* const code = at;
-    at = fixed_format::put_hex4(at, record.key_code);
+    const fixed_format::Hex4Chars code = fixed_format::hex4_chars(record.key_code);
+    at = fixed_format::put_hex4(at, code);
     at = put(at, line::before_text);
     const std::size_t key_slot = key_name_slot(record.key_code);
     if (key_name_escaped[key_slot]) {
@@ -323,8 +327,7 @@ char* put_line(char* at, const BindingRecord& record, Unshown why, std::size_t f
         at += line::key_field;
     }
     at = put(at, line::before_shown_code);
-    std::memcpy(at, code, line::code_digits);
-    at = put(at + line::code_digits, line::after_shown_code);
+    at = put(fixed_format::put_hex4(at, code), line::after_shown_code);
     at = put_command(at, record);
     const std::size_t menu = std::size_t{record.command_id != 0} & std::size_t{record.on_menu != 0};
     at = put_padded(at, ends[flag_marks_numbers[record.flags] | menu * menu_marks_bit][static_cast<std::size_t>(why)]);
