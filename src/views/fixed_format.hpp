@@ -77,14 +77,10 @@ inline constexpr auto hex_pairs = [] {
     return at + 2;
 }
 
-// "%04X": always four digits, never a sign.
-[[gnu::always_inline]] inline char* put_hex4(char* at, std::uint16_t value) {
-    return put_hex2(put_hex2(at, static_cast<std::uint8_t>(value >> 8)), static_cast<std::uint8_t>(value & 0xFF));
-}
-
-// The same four digits put together in a register, for a view that writes
-// them more than once: each copy is then one store, where copying the
-// digits already written would read back two stores, which waits for them.
+// "%04X": always four digits, never a sign. The digits are put together in
+// a register and stored as one: a view that writes them more than once
+// keeps them and stores them again, where copying the digits already
+// written would read back two stores, which waits for them.
 using Hex4Chars = std::array<char, hex4_digits>;
 [[gnu::always_inline]] inline Hex4Chars hex4_chars(std::uint16_t value) {
     Hex4Chars chars;
@@ -95,6 +91,9 @@ using Hex4Chars = std::array<char, hex4_digits>;
 [[gnu::always_inline]] inline char* put_hex4(char* at, const Hex4Chars& chars) {
     std::memcpy(at, chars.data(), chars.size());
     return at + chars.size();
+}
+[[gnu::always_inline]] inline char* put_hex4(char* at, std::uint16_t value) {
+    return put_hex4(at, hex4_chars(value));
 }
 
 // The most characters that put_decimal() below writes: the widest number,

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 namespace bindlist {
@@ -20,6 +21,23 @@ struct PaddedText {
 
     std::string_view view() const { return {chars.data(), size}; }
 };
+
+// A text made at compile time into its block, from one piece or from
+// several joined; pieces longer than the block fail the compile.
+template <std::size_t Room>
+constexpr PaddedText<Room> padded(std::initializer_list<std::string_view> pieces) {
+    PaddedText<Room> made;
+    for (const std::string_view piece : pieces) {
+        for (const char c : piece) {
+            made.chars.at(made.size++) = c;
+        }
+    }
+    return made;
+}
+template <std::size_t Room>
+constexpr PaddedText<Room> padded(std::string_view text) {
+    return padded<Room>({text});
+}
 
 template <std::size_t Room>
 char* put_padded(char* at, const PaddedText<Room>& text) {

@@ -116,8 +116,6 @@ char* put_key_link(char* at, std::uint32_t entry, const RecordPlace& place) {
     return at;
 }
 
-constexpr std::uint32_t on_menu_bit = 0x80000000u;
-
 // An entry's command, bold where a record on the menu binds it, each piece
 // a block chosen by that:
 //   <tr><td><span class="c[ m]">NAME</span> (ID)[, on menu]:
@@ -206,7 +204,7 @@ CommandIndex index_commands(const BindingRecords& records, ValueTable table) {
     std::uint32_t number = 0;
     for (const BindingRecord record : records) {
         index.entries[std::min<std::size_t>(next[index.place[id_slot(record.command_id)]]++, last_entry)] =
-            record.key_code | number << 16 | (record.on_menu != 0 ? on_menu_bit : 0);
+            record.key_code | number << 16;
         ++number;
     }
     index.entries.resize(start);

@@ -22,8 +22,8 @@ struct CommandIndex {
     // start where the entries of the id before it end.
     std::vector<std::uint16_t> ends;
     // One a bound record, grouped by command id, each group in file order:
-    // the record's number counted from 0 (bits 16 to 30), its key code (bits
-    // 0 to 15), and whether it is on the menu (bit 31).
+    // the record's number counted from 0 (bits 16 to 30) and its key code
+    // (bits 0 to 15).
     std::vector<std::uint32_t> entries;
     // Each id's text, "-32768" to "32767", by its place in `ids`, made once
     // for the rows of every record that binds it; then an empty text, for id

@@ -70,15 +70,6 @@ inline constexpr std::string_view plain = "<td>";
 
 }  // namespace record_cells
 
-// A text made at compile time into its block.
-template <std::size_t Room>
-constexpr PaddedText<Room> padded(std::string_view text) {
-    PaddedText<Room> made;
-    std::copy(text.begin(), text.end(), made.chars.begin());
-    made.size = text.size();
-    return made;
-}
-
 // The three cells of a record's command in the sheet's tables: its name,
 // bold where it is on the menu, its id, and "on menu" where it is; three
 // empty cells where the record binds none. Their end tags left out, as HTML

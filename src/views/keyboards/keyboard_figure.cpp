@@ -3,14 +3,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 #include "keymap/name_lookup.hpp"
-#include "views/keyboards/binding_marks.hpp"
 #include "views/fixed_format.hpp"
+#include "views/keyboards/binding_marks.hpp"
 #include "views/keyboards/legend_fit.hpp"
 #include "views/markup_writer.hpp"
+#include "views/padded_text.hpp"
 
 namespace bindlist {
 namespace {
@@ -75,21 +75,7 @@ constexpr int legend_width(int key_width) {
 // Markup of fixed pieces and the cap's fixed numbers, made at compile time,
 // so that each key copies it rather than converting the same numbers: a
 // large file's drawing has nearly a thousand keys.
-struct CapMarkup {
-    std::array<char, 48> chars{};
-    std::size_t size = 0;
-    constexpr std::string_view view() const { return {chars.data(), size}; }
-};
-
-constexpr CapMarkup cap_markup(std::initializer_list<std::string_view> pieces) {
-    CapMarkup made;
-    for (const std::string_view piece : pieces) {
-        for (const char c : piece) {
-            made.chars.at(made.size++) = c;
-        }
-    }
-    return made;
-}
+using CapMarkup = PaddedText<48>;
 
 namespace cap_text {
 
@@ -97,15 +83,15 @@ using fixed_format::int16_text;
 //   <rect x="INSET" y="INSET" width="   then the width,
 //   " height="                          then the height,
 //   " rx="CORNER"/>
-constexpr CapMarkup rect_start = cap_markup(
+constexpr CapMarkup rect_start = padded<CapMarkup::room>(
     {"<rect x=\"", int16_text(cap::inset).view(), "\" y=\"", int16_text(cap::inset).view(), "\" width=\""});
-constexpr CapMarkup rect_end = cap_markup({"\" rx=\"", int16_text(cap::corner).view(), "\"/>"});
+constexpr CapMarkup rect_end = padded<CapMarkup::room>({"\" rx=\"", int16_text(cap::corner).view(), "\"/>"});
 //   <text class="cap" x="LABEL_X" y="LABEL_BASELINE">   then the label
-constexpr CapMarkup label_start = cap_markup({"<text class=\"cap\" x=\"", int16_text(cap::label_x).view(), "\" y=\"",
-                                              int16_text(cap::label_baseline).view(), "\">"});
+constexpr CapMarkup label_start = padded<CapMarkup::room>({"<text class=\"cap\" x=\"", int16_text(cap::label_x).view(),
+                                                           "\" y=\"", int16_text(cap::label_baseline).view(), "\">"});
 //   <text class="mk" text-anchor="end" x="   then the x,
 //   " y="LABEL_BASELINE">                   then the marks
-constexpr CapMarkup marks_after_x = cap_markup({"\" y=\"", int16_text(cap::label_baseline).view(), "\">"});
+constexpr CapMarkup marks_after_x = padded<CapMarkup::room>({"\" y=\"", int16_text(cap::label_baseline).view(), "\">"});
 
 }  // namespace cap_text
 
